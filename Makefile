@@ -1,0 +1,32 @@
+# Front door of the build: every target installs what the machine lacks first.
+BUILD   ?= build
+TYPE    ?= RelWithDebInfo
+JOBS    ?= $(shell nproc)
+WERROR  := $(if $(filter true,$(CI)),ON,OFF)
+
+.PHONY: deps configure build run test bench levels clean
+
+deps:
+	@scripts/deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DQUILLORA_WERROR=$(WERROR) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found: run 'xvfb-run make run', or $(BUILD)/quillora --headless for a run without a window."; \
+	  exit 1; \
+	fi
+	@$(BUILD)/quillora $(ARGS)
+
+test: build
+	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+bench: build
+	@$(BUILD)/quillora-bench $(ARGS)
+
+clean:
+	@rm -rf $(BUILD)

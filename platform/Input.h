@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+
+#include "platform/InputEvent.h"
+#include "platform/Vector2.h"
+
+namespace Platform {
+
+// The primary pointer (mouse or first finger) and the back key, as seen by this frame.
+// Events from the window and from scripts take the same path: Queue, then Poll at the start
+// of the frame.
+class Input {
+public:
+    enum Key { Enter = 1, Tab, ShiftTab, Left, Right, Up, Down, F11 };
+
+    static bool PointerDown() { return _frame.pointerDown; }
+    static bool PointerUp() { return _frame.pointerUp; }
+    static bool PointerHeld() { return _held; }
+    static Vector2 PointerPosition() { return _position; }
+    static bool BackDown() { return _frame.backDown; }
+    static bool BackUp() { return _frame.backUp; }
+    static float Wheel() { return _frame.wheel; }
+    static bool KeyDown(Key key) { return _frame.keys & (1u << key); }
+
+    static void Queue(const InputEvent& event);
+    // Applies the queued events; flags of the last frame are cleared.
+    static void Poll();
+    static void Reset();
+
+private:
+    struct FrameFlags {
+        bool pointerDown = false;
+        bool pointerUp = false;
+        bool backDown = false;
+        bool backUp = false;
+        float wheel = 0;
+        unsigned keys = 0;
+    };
+    static void Apply(const InputEvent& event);
+
+    static FrameFlags _frame;
+    static inline bool _held = false;
+    static inline Vector2 _position;
+    static inline std::deque<InputEvent> _queue;
+    static inline std::mutex _mutex;
+};
+
+}  // namespace Platform

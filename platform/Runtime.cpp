@@ -1,0 +1,181 @@
+#include "platform/Runtime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace Platform {
+
+namespace {
+Runtime* current = nullptr;
+constexpr float maximumDelta = 1.0f / 3.0f;  // a stall must not teleport animations
+}  // namespace
+
+Runtime::Runtime(const RuntimeConfig& config) : _config(config) {
+    if (current) throw std::logic_error("only one runtime may exist at a time");
+    current = this;
+    Time::Reset();
+    Input::Reset();
+    if (config.fixedDt) Time::SetCaptureFramerate(60);
+    if (config.window) _window = std::make_unique<Window>(WindowConfig{config.width, config.height, config.headless});
+}
+
+Runtime::~Runtime() {
+    _scenes.UnloadAll();
+    _window.reset();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) throw std::logic_error("no runtime");
+    return *current;
+}
+
+bool Runtime::Exists() { return current != nullptr; }
+
+void Runtime::AddStageHandler(Stage stage, std::function<void()> handler) {
+    _stageHandlers.emplace_back(stage, std::move(handler));
+}
+
+void Runtime::RunStage(Stage stage) {
+    for (size_t i = 0; i < _stageHandlers.size(); ++i) {
+        if (_stageHandlers[i].first != stage) continue;
+        try {
+            _stageHandlers[i].second();
+        } catch (...) {
+            Log::Failure("frame stage", std::current_exception());
+        }
+    }
+}
+
+// The order of one frame; several rules of the game depend on it.
+void Runtime::RunFrame(float measuredDelta) {
+    Time::BeginFrame(std::min(measuredDelta, maximumDelta));
+    PollWindowEvents();
+    Input::Poll();
+    StepComponents();
+    StepCoroutines();
+    RunStage(Stage::Tweens);
+    RunStage(Stage::Animators);
+    Render();
+    _scenes.RemoveDestroyed();
+    _scenes.AdvanceOperations();
+    RunStage(Stage::Network);
+}
+
+void Runtime::PollWindowEvents() {
+    if (!_window) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        const auto screen = [&](int x, int y) { return _window->WindowToScreen(Vector2(float(x), float(y))); };
+        switch (event.type) {
+        case SDL_QUIT: Quit(0); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::Queue(InputEvent::At(InputEvent::Kind::PointerDown, screen(event.button.x, event.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::Queue(InputEvent::At(InputEvent::Kind::PointerUp, screen(event.button.x, event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            Input::Queue(InputEvent::At(InputEvent::Kind::PointerMove, screen(event.motion.x, event.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL: Input::Queue(InputEvent::Scroll(event.wheel.preciseY)); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                if (!event.key.repeat || !down)
+                    Input::Queue(InputEvent::Of(down ? InputEvent::Kind::BackDown : InputEvent::Kind::BackUp));
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+void Runtime::StepComponents() {
+    std::vector<GameObject*> objects;
+    for (const auto& scene : _scenes.Loaded())
+        for (const auto& root : scene->Roots()) root->CollectActiveObjects(objects);
+    std::vector<Ref<Component>> components;
+    for (GameObject* object : objects)
+        for (const auto& c : object->Components()) components.emplace_back(c.get());
+
+    // Every component that is new this frame starts before any component updates.
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled() || c->_started) continue;
+        c->_started = true;
+        try {
+            c->Start();
+        } catch (...) {
+            Log::Failure("Start of " + c->GetGameObject().Path(), std::current_exception());
+        }
+    }
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled() || !c->_started || c->GetGameObject().DestroyPending()) continue;
+        try {
+            c->Update();
+        } catch (...) {
+            Log::Failure("Update of " + c->GetGameObject().Path(), std::current_exception());
+        }
+    }
+}
+
+void Runtime::StepCoroutines() {
+    std::vector<GameObject*> objects;
+    for (const auto& scene : _scenes.Loaded())
+        for (const auto& root : scene->Roots()) root->CollectActiveObjects(objects);
+    std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
+    for (auto& ref : refs)
+        if (GameObject* object = ref.Get(); object && object->ActiveInHierarchy()) object->StepCoroutines();
+}
+
+void Runtime::Render() {
+    if (!_window) {
+        _screenshots.clear();
+        return;
+    }
+    _window->Clear(_clearColor);
+    RunStage(Stage::Render);
+    for (const auto& file : _screenshots) {
+        try {
+            _window->SaveScreenshot(file);
+        } catch (...) {
+            Log::Failure("screenshot", std::current_exception());
+        }
+    }
+    _screenshots.clear();
+    _window->Present();
+}
+
+void Runtime::Quit(int exitCode) {
+    if (!_quit) _exitCode = exitCode;
+    _quit = true;
+}
+
+void Runtime::Run(std::optional<long> frameLimit) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (long frame = 0; !_quit && (!frameLimit || frame < *frameLimit); ++frame) {
+        const auto now = Clock::now();
+        RunFrame(std::chrono::duration<float>(now - last).count());
+        last = now;
+        if (_config.fixedDt || _targetFrameRate <= 0) continue;
+        const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / _targetFrameRate));
+        std::this_thread::sleep_until(next);
+    }
+}
+
+}  // namespace Platform
