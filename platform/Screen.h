@@ -12,9 +12,10 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
-// The game's screen: its size in pixels, its pixel density and the safe area (pixels, origin
-// at the bottom-left, as phones report it). Set by the app from the window and the command
-// line; tests set it directly.
+// The game's screen: its size in pixels, its pixel density and the safe area. Screen
+// coordinates everywhere in the platform are pixels with the origin at the top-left corner and
+// y growing downwards (as the pointer reports them). Set by the app from the window and the
+// command line; tests set it directly.
 class Screen {
 public:
     static int Width() { return _width; }
