@@ -1,0 +1,29 @@
+#include "levels/LevelPackLoader.h"
+
+#include "levels/LevelPackError.h"
+#include "levels/LevelPackSerializer.h"
+#include "platform/ResourceError.h"
+#include "platform/TextResources.h"
+
+#include <string>
+
+namespace Engine::LevelPack {
+
+Level LevelPackLoader::Load(std::string_view levelPackId, std::int32_t level)
+{
+    const std::string pack = "level pack \"" + std::string(levelPackId) + "\", ";
+    std::string text;
+    try {
+        text = Platform::TextResources::Load("LevelPacks/" + std::string(levelPackId));
+    } catch (const Platform::ResourceError& error) {
+        throw LevelPackError(pack + "index " + std::to_string(level) + ": " + error.what());
+    }
+    try {
+        return LevelPackSerializer::Deserialize(text, level);
+    } catch (const LevelPackError& error) {
+        // The serializer cannot know which pack the text came from.
+        throw LevelPackError(pack + error.what());
+    }
+}
+
+}

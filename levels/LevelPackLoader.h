@@ -1,0 +1,17 @@
+#pragma once
+
+#include "levels/Level.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace Engine::LevelPack {
+
+class LevelPackLoader {
+public:
+    // Reads "LevelPacks/" + levelPackId again on every call; level is the 0-based index.
+    // Throws LevelPackError.
+    static Level Load(std::string_view levelPackId, std::int32_t level);
+};
+
+}

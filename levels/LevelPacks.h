@@ -1,0 +1,16 @@
+#pragma once
+
+#include "levels/LevelPack.h"
+
+#include <vector>
+
+namespace Engine::LevelPack {
+
+// The fixed catalog, in menu order.
+class LevelPacks {
+public:
+    // A fresh list each call: find a pack by its Id, never by address.
+    static std::vector<LevelPack> GetLevelPacks();
+};
+
+}
