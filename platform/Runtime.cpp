@@ -57,6 +57,7 @@ void Runtime::RunStage(Stage stage) {
 // The order of one frame; several rules of the game depend on it.
 void Runtime::RunFrame(float measuredDelta) {
     Time::BeginFrame(std::min(measuredDelta, maximumDelta));
+    RunStage(Stage::FrameStart);
     PollWindowEvents();
     Input::Poll();
     StepComponents();

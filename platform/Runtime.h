@@ -24,8 +24,9 @@ struct RuntimeConfig {
 // The engine the game runs in: owns the scenes, the window and the frame loop.
 class Runtime {
 public:
-    // The frame's work after the per-frame steps and coroutines, in this order.
-    enum class Stage { Tweens, Animators, Render, Network };
+    // Hooks of the frame: FrameStart runs after the clock advanced and before input is polled
+    // (scripted input is queued there); the others after the per-frame steps and coroutines.
+    enum class Stage { FrameStart, Tweens, Animators, Render, Network };
 
     explicit Runtime(const RuntimeConfig& config);
     Runtime(const Runtime&) = delete;

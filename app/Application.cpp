@@ -1,0 +1,73 @@
+#include "app/Application.h"
+
+#include "app/SceneScriptTargets.h"
+#include "app/ScriptRunner.h"
+#include "platform/DataDirectory.h"
+#include "platform/PreferencesStore.h"
+#include "platform/Runtime.h"
+#include "platform/Screen.h"
+#include "platform/ScriptParser.h"
+#include "platform/Services.h"
+#include "platform/TextResources.h"
+#include "scenes/EngineScene.h"
+#include "scenes/GameScene.h"
+#include "scenes/SceneCatalog.h"
+
+namespace App {
+
+namespace {
+constexpr float defaultDpi = 160;
+}
+
+Application::Application(const Options& options)
+    : _options(options),
+      _settings(options.settingsFile ? Platform::AppSettings::Load(*options.settingsFile)
+                                     : Platform::AppSettings::Defaults()) {
+    std::vector<Platform::ScriptCommand> script;
+    if (options.scriptFile) script = Platform::ScriptParser::Load(*options.scriptFile);
+    if (options.resourcesDir) Platform::TextResources::SetRoot(*options.resourcesDir);
+
+    const auto dataDir = Platform::DataDirectory::Resolve(options.dataDir);
+    _preferences = std::make_unique<Platform::PreferencesStore>(Platform::DataDirectory::PreferencesFile(dataDir));
+    Platform::Services::Install(_preferences.get(), &_settings);
+
+    Platform::RuntimeConfig config;
+    config.headless = options.headless;
+    config.fixedDt = options.fixedDt;
+    config.width = options.size.width;
+    config.height = options.size.height;
+    _runtime = std::make_unique<Platform::Runtime>(config);
+    Platform::Screen::Set(config.width, config.height, options.dpi.value_or(defaultDpi));
+    if (options.safeArea) {
+        const auto& a = *options.safeArea;
+        Platform::Screen::SetSafeArea(Platform::ScreenRect{float(a.x), float(a.y), float(a.w), float(a.h)});
+    }
+
+    if (options.scriptFile) {
+        _scriptTargets = std::make_unique<SceneScriptTargets>();
+        _script = std::make_unique<ScriptRunner>(std::move(script), *_scriptTargets);
+        _script->Install(*_runtime);
+    }
+}
+
+Application::~Application() {
+    _runtime.reset();
+    Platform::Services::Install(nullptr, nullptr);
+}
+
+void Application::OpenScenes() {
+    auto& scenes = _runtime->Scenes();
+    Scenes::SceneCatalog::RegisterAll(scenes);
+    scenes.Load(Scenes::EngineScene::Name);
+    // The development start: the Game scene is open beside the engine scene from the start.
+    if (_options.scene) scenes.Load(*_options.scene);
+}
+
+int Application::Run() {
+    OpenScenes();
+    _runtime->Run(_options.frames ? std::optional<long>(*_options.frames) : std::nullopt);
+    _preferences->Save();
+    return _runtime->ExitCode();
+}
+
+}  // namespace App

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ScriptTargets.h"
+#include "platform/Runtime.h"
+#include "platform/ScriptCommand.h"
+
+namespace App {
+
+// Plays an input script through the same input path as the mouse, one step per frame.
+class ScriptRunner {
+public:
+    ScriptRunner(std::vector<Platform::ScriptCommand> commands, ScriptTargets& targets);
+
+    void Install(Platform::Runtime& runtime);
+    // Called at the start of every frame, before input is polled.
+    void BeforeFrame(Platform::Runtime& runtime);
+    bool Finished() const { return _next >= _commands.size() && !_release; }
+
+private:
+    // Carries out one command; false when it has to wait for a later frame.
+    bool Execute(const Platform::ScriptCommand& command, Platform::Runtime& runtime);
+    bool Tap(const Platform::ScriptCommand& command, std::optional<Platform::Vector2> position,
+             const std::string& missing, Platform::Runtime& runtime);
+    void Fail(const Platform::ScriptCommand& command, const std::string& problem, Platform::Runtime& runtime);
+
+    std::vector<Platform::ScriptCommand> _commands;
+    ScriptTargets& _targets;
+    size_t _next = 0;
+    std::optional<Platform::Vector2> _release;  // a tap's release, due next frame
+    bool _waiting = false;
+    double _waitUntil = 0;
+    long _framesLeft = 0;
+};
+
+}  // namespace App

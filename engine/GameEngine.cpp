@@ -1,0 +1,99 @@
+#include "engine/GameEngine.h"
+
+#include "game/GameController.h"
+#include "levels/LevelPacks.h"
+#include "platform/GameObject.h"
+#include "platform/Runtime.h"
+#include "platform/SceneManager.h"
+
+namespace Engine {
+
+namespace {
+constexpr const char* mainMenuScene = "MainMenu";
+constexpr const char* levelMenuScene = "LevelMenu";
+constexpr const char* gameScene = "Game";
+constexpr int developmentPackIndex = 4;
+}  // namespace
+
+GameEngine* GameEngine::Get() {
+    Platform::GameObject* object = Platform::GameObject::Find("Engine");
+    return object ? object->GetComponent<GameEngine>() : nullptr;
+}
+
+void GameEngine::Awake() { Platform::Runtime::Current().SetTargetFrameRate(60); }
+
+// The first-scene decision, once every object of the engine scene exists.
+void GameEngine::Start() {
+    FindCurrentScene();
+    if (_currentScene.Name() == gameScene) {
+        StartLevel(LevelPack::LevelPacks::GetLevelPacks().at(developmentPackIndex), 1);
+        return;
+    }
+    if (!_currentScene.IsLoaded()) Navigate(LoadSceneCoroutine(mainMenuScene));
+}
+
+void GameEngine::FindCurrentScene() {
+    auto& scenes = Platform::SceneManager::Instance();
+    for (const char* name : {gameScene, levelMenuScene, mainMenuScene}) {
+        Platform::SceneHandle scene = scenes.GetSceneByName(name);
+        if (scene.IsLoaded()) {
+            _currentScene = scene;
+            return;
+        }
+    }
+}
+
+void GameEngine::OpenLevelMenu() { Navigate(OpenLevelMenuCoroutine()); }
+
+void GameEngine::StartGame(const LevelPack::LevelPack& levelPack, int level) {
+    Navigate(StartGameCoroutine(levelPack, level));
+}
+
+void GameEngine::ExitToMainMenu() { Navigate(ExitToMainMenuCoroutine()); }
+
+// A second request while a change of screen runs (a fast double tap) is ignored: both would
+// unload the same scene.
+void GameEngine::Navigate(Platform::Coroutine routine) {
+    if (_navigating) return;
+    _navigating = true;
+    StartCoroutine([](GameEngine* self, Platform::Coroutine navigation) -> Platform::Coroutine {
+        co_await navigation;
+        self->_navigating = false;
+    }(this, std::move(routine)));
+}
+
+Platform::Coroutine GameEngine::LoadSceneCoroutine(std::string name) {
+    auto operation = Platform::SceneManager::Instance().LoadAsync(name);
+    while (!operation->IsDone()) co_await Platform::NextFrame();
+    _currentScene = Platform::SceneManager::Instance().GetSceneByName(name);
+}
+
+Platform::Coroutine GameEngine::UnloadCurrentSceneCoroutine() {
+    auto operation = Platform::SceneManager::Instance().UnloadAsync(_currentScene);
+    while (!operation->IsDone()) co_await Platform::NextFrame();
+    // A dialog left open in the unloaded scene can no longer clear the block itself.
+    GamePlayBlocked = false;
+}
+
+Platform::Coroutine GameEngine::OpenLevelMenuCoroutine() {
+    co_await UnloadCurrentSceneCoroutine();
+    co_await LoadSceneCoroutine(levelMenuScene);
+}
+
+Platform::Coroutine GameEngine::StartGameCoroutine(LevelPack::LevelPack levelPack, int level) {
+    co_await UnloadCurrentSceneCoroutine();
+    co_await LoadSceneCoroutine(gameScene);
+    StartLevel(levelPack, level);
+}
+
+Platform::Coroutine GameEngine::ExitToMainMenuCoroutine() {
+    co_await UnloadCurrentSceneCoroutine();
+    co_await LoadSceneCoroutine(mainMenuScene);
+}
+
+void GameEngine::StartLevel(const LevelPack::LevelPack& levelPack, int level) {
+    Platform::GameObject* controllers = Platform::GameObject::Find("Controllers");
+    controllers->GetComponent<Game::GameController>()->StartLevel(levelPack, level);
+}
+
+}  // namespace Engine

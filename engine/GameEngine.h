@@ -1,0 +1,45 @@
+#pragma once
+
+#include "levels/LevelPack.h"
+#include "platform/Component.h"
+#include "platform/Coroutine.h"
+#include "platform/SceneHandle.h"
+
+namespace Engine {
+
+// The application root on the "Engine" object of the engine scene: the shared state that
+// outlives the screens, and every change of screen.
+class GameEngine : public Platform::Component {
+public:
+    static GameEngine* Get();
+
+    // True while a dialog or a full-screen ad is up; board input is ignored then.
+    bool GamePlayBlocked = false;
+
+    void OpenLevelMenu();
+    void StartGame(const LevelPack::LevelPack& levelPack, int level);
+    void ExitToMainMenu();
+
+    // True while a change of screen is under way.
+    bool Navigating() const { return _navigating; }
+    const Platform::SceneHandle& CurrentScene() const { return _currentScene; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void FindCurrentScene();
+    void Navigate(Platform::Coroutine routine);
+    Platform::Coroutine LoadSceneCoroutine(std::string name);
+    Platform::Coroutine UnloadCurrentSceneCoroutine();
+    Platform::Coroutine OpenLevelMenuCoroutine();
+    Platform::Coroutine StartGameCoroutine(LevelPack::LevelPack levelPack, int level);
+    Platform::Coroutine ExitToMainMenuCoroutine();
+    void StartLevel(const LevelPack::LevelPack& levelPack, int level);
+
+    Platform::SceneHandle _currentScene;
+    bool _navigating = false;
+};
+
+}  // namespace Engine

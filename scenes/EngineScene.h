@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+namespace Scenes {
+
+// The scene that stays loaded for the whole run: the long-lived objects the game finds by name.
+class EngineScene {
+public:
+    static constexpr const char* Name = "Engine";
+    static void Build(Platform::Scene& scene);
+};
+
+}  // namespace Scenes
