@@ -217,8 +217,9 @@ element SelectLevel(element root, std::int32_t level, const JsonPath& top)
 
 element Parse(std::string_view serialized)
 {
-    // Reused across calls: the parser keeps its buffers, and the copy gives the padding the
-    // parser reads past the end.
+    // The DOM parser checks the whole text; On Demand would skip the levels before the asked one
+    // without checking their contents. Reused across calls: the parser keeps its buffers, and the
+    // copy gives the padding the parser reads past the end.
     thread_local simdjson::dom::parser parser;
     thread_local std::string padded;
     padded.reserve(serialized.size() + simdjson::SIMDJSON_PADDING);
@@ -235,11 +236,13 @@ element Parse(std::string_view serialized)
 Level LevelPackSerializer::Deserialize(std::string_view serialized, std::int32_t level)
 {
     const JsonPath top;
+    const JsonPath levelsPath = top.Key("Levels");
     try {
         if (level < 0) {
-            Fail(top.Key("Levels"), "no such level, the index is negative");
+            Fail(levelsPath, "no such level, the index is negative");
         }
-        return ToLevel(SelectLevel(Parse(serialized), level, top), top.Key("Levels").Index(level));
+        const JsonPath levelPath = levelsPath.Index(static_cast<std::size_t>(level));
+        return ToLevel(SelectLevel(Parse(serialized), level, top), levelPath);
     } catch (const JsonError& error) {
         throw LevelPackError("index " + std::to_string(level) + ": " + error.message);
     }
