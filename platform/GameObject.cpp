@@ -271,7 +271,9 @@ std::unique_ptr<GameObject> GameObject::CopyTree(Scene* scene, GameObject* paren
     copy->_transform._localScale = _transform._localScale;
     for (const auto& c : _components) {
         if (c->_destroyPending) continue;
-        if (!c->_cloner) throw std::logic_error(std::string("cannot copy component ") + typeid(*c).name() + " of " + Path());
+        const Component& component = *c;
+        if (!c->_cloner)
+            throw std::logic_error(std::string("cannot copy component ") + typeid(component).name() + " of " + Path());
         auto cloned = c->_cloner(*c);
         cloned->_owner = copy.get();
         cloned->_cloner = c->_cloner;

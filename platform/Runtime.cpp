@@ -143,8 +143,11 @@ void Runtime::StepCoroutines() {
         if (GameObject* object = ref.Get(); object && object->ActiveInHierarchy()) object->StepCoroutines();
 }
 
+// Render handlers run without a window too (they find no renderer), so scene tests see the
+// whole frame.
 void Runtime::Render() {
     if (!_window) {
+        RunStage(Stage::Render);
         _screenshots.clear();
         return;
     }

@@ -1,0 +1,35 @@
+#include "tests/support/TestHost.h"
+
+namespace Testing {
+
+namespace {
+Platform::RuntimeConfig ConfigFor(bool withWindow) {
+    Platform::RuntimeConfig config;
+    config.window = withWindow;
+    config.headless = true;
+    config.fixedDt = true;
+    return config;
+}
+}  // namespace
+
+TestHost::TestHost(bool withWindow) : _runtime(ConfigFor(withWindow)) {}
+
+void TestHost::Register(const std::string& name, Platform::SceneManager::Builder builder) {
+    _runtime.Scenes().Register(name, std::move(builder));
+}
+
+Platform::Scene& TestHost::Load(const std::string& name) { return _runtime.Scenes().Load(name); }
+
+void TestHost::Step(int frames) {
+    for (int i = 0; i < frames; ++i) _runtime.RunFrame(1.0f / 60.0f);
+}
+
+bool TestHost::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
+}  // namespace Testing
