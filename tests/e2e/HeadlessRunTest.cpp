@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/PreferencesStore.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessRun : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("quillora-e2e-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+    Testing::ProcessResult Game(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--fixed-dt", "--data-dir", (dir / "data").string()});
+        return Testing::ProcessRunner::Run(QUILLORA_BINARY, args);
+    }
+
+    fs::path dir;
+};
+
+// Width and height from a PNG's header.
+std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(signature, signature + 8, header)) return {0, 0};
+    auto be = [&](int at) {
+        return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 | std::uint32_t(header[at + 2]) << 8 |
+               header[at + 3];
+    };
+    return {be(16), be(20)};
+}
+
+TEST_F(HeadlessRun, AScriptedRunTakesAScreenshotAndLeavesAPreferencesFile) {
+    const auto shot = dir / "shots" / "menu.png";
+    const auto script = Write("run.txt", "# wait for the main menu\nwait 0.5\nscreenshot " + shot.string() + "\nframes 2\nquit\n");
+    const auto result = Game({"--script", script.string(), "--size", "360x640"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(PngSize(shot), std::make_pair(360u, 640u));
+
+    const auto prefs = dir / "data" / "prefs.sqlite3";
+    ASSERT_TRUE(fs::exists(prefs));
+    testing::internal::CaptureStderr();
+    Platform::PreferencesStore store(prefs);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the file the game left is a sound store";
+}
+
+TEST_F(HeadlessRun, FramesEndsTheRun) {
+    const auto result = Game({"--frames", "3"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+}
+
+struct BadStart {
+    std::string name;
+    std::vector<std::string> args;
+    std::string script;  // written to a file and passed with --script when not empty
+    std::string settings;
+    int exitCode;
+    std::string message;
+};
+
+class BadStarts : public HeadlessRun, public testing::WithParamInterface<BadStart> {};
+
+TEST_P(BadStarts, EndWithOneClearLine) {
+    const BadStart& c = GetParam();
+    auto args = c.args;
+    if (!c.script.empty()) args.insert(args.end(), {"--script", Write("s.txt", c.script).string()});
+    if (!c.settings.empty()) args.insert(args.end(), {"--settings", Write("settings.json", c.settings).string()});
+    const auto result = Game(args);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadStarts,
+    testing::Values(BadStart{"UnknownOption", {"--fly"}, "", "", 2, "--fly"},
+                    BadStart{"BadSize", {"--size", "0x5"}, "", "", 2, "--size"},
+                    BadStart{"BadScriptLine", {}, "frames 1\ntap 10\n", "", 2, "line 2"},
+                    BadStart{"UnknownSetting", {}, "", R"({"statsUrl":"","colour":1})", 2, "colour"},
+                    BadStart{"WrongSettingType", {}, "", R"({"statsUrl":5})", 2, "statsUrl"},
+                    BadStart{"MissingObject", {}, "frames 2\ntap-object NoSuchButton\nquit\n", "", 1,
+                             "script line 2: \"tap-object NoSuchButton\": no active object named \"NoSuchButton\""}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
