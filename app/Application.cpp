@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/SceneScriptTargets.h"
+#include "app/UsageError.h"
 #include "app/ScriptRunner.h"
 #include "platform/DataDirectory.h"
 #include "platform/PreferencesStore.h"
@@ -17,10 +18,15 @@ namespace App {
 
 namespace {
 constexpr float defaultDpi = 160;
+
+const Options& CheckAvailable(const Options& options) {
+    if (options.trailer) throw UsageError("--trailer: the trailer recorder is not in this build yet");
+    return options;
 }
+}  // namespace
 
 Application::Application(const Options& options)
-    : _options(options),
+    : _options(CheckAvailable(options)),
       _settings(options.settingsFile ? Platform::AppSettings::Load(*options.settingsFile)
                                      : Platform::AppSettings::Defaults()) {
     std::vector<Platform::ScriptCommand> script;
