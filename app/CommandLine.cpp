@@ -1,0 +1,260 @@
+#include "app/CommandLine.h"
+
+#include "app/UsageError.h"
+#include "platform/AppSettings.h"
+#include "platform/QuotedText.h"
+#include "platform/ScriptParser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <string_view>
+
+namespace App {
+
+namespace {
+
+using Platform::QuotedText;
+
+// A value that its option does not accept; Parse adds the option and the value.
+struct BadValue {
+    std::string problem;
+};
+
+// Larger windows than this are typos, not phones.
+constexpr int kMaxPixels = 16384;
+
+template <typename Number>
+std::optional<Number> ToNumber(std::string_view text)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+        parts.push_back(text.substr(0, end));
+    parts.push_back(text);
+    return parts;
+}
+
+bool InRange(const std::optional<int>& value, int lowest, int highest)
+{
+    return value && *value >= lowest && *value <= highest;
+}
+
+std::filesystem::path ToPath(std::string_view text)
+{
+    if (text.empty())
+        throw BadValue{"expected a path"};
+    return std::filesystem::path(text);
+}
+
+Options::Size ToSize(std::string_view text)
+{
+    const auto parts = Split(text, 'x');
+    if (parts.size() != 2)
+        throw BadValue{"expected WxH, for example 540x960"};
+    const auto width = ToNumber<int>(parts[0]);
+    const auto height = ToNumber<int>(parts[1]);
+    if (!InRange(width, 1, kMaxPixels) || !InRange(height, 1, kMaxPixels))
+        throw BadValue{"width and height must be whole numbers from 1 to " + std::to_string(kMaxPixels)};
+    return {*width, *height};
+}
+
+Options::Rect ToRect(std::string_view text)
+{
+    const auto parts = Split(text, ',');
+    if (parts.size() != 4)
+        throw BadValue{"expected X,Y,W,H, for example 0,40,540,880"};
+    const auto x = ToNumber<int>(parts[0]);
+    const auto y = ToNumber<int>(parts[1]);
+    const auto w = ToNumber<int>(parts[2]);
+    const auto h = ToNumber<int>(parts[3]);
+    if (!InRange(x, 0, kMaxPixels) || !InRange(y, 0, kMaxPixels) || !InRange(w, 1, kMaxPixels)
+        || !InRange(h, 1, kMaxPixels))
+        throw BadValue{"X and Y must be whole numbers of at least 0, W and H of at least 1"};
+    return {*x, *y, *w, *h};
+}
+
+float ToDpi(std::string_view text)
+{
+    const auto dpi = ToNumber<float>(text);
+    if (!dpi || !std::isfinite(*dpi) || *dpi <= 0)
+        throw BadValue{"expected a positive number"};
+    return *dpi;
+}
+
+int ToFrames(std::string_view text)
+{
+    const auto frames = ToNumber<int>(text);
+    if (!frames || *frames < 1)
+        throw BadValue{"expected a whole number of at least 1"};
+    return *frames;
+}
+
+std::string ToScene(std::string_view text)
+{
+    if (text != "Game")
+        throw BadValue{"only \"Game\" can be opened at start"};
+    return std::string(text);
+}
+
+struct OptionSpec {
+    std::string_view name;
+    std::string_view value;  // what it takes, as shown in help; empty for a switch
+    std::string_view meaning;
+    void (*apply)(Options&, std::string_view value);
+};
+
+// Every option, once.
+const std::vector<OptionSpec>& Specs()
+{
+    static const std::vector<OptionSpec> specs{
+        {"--data-dir", "DIR", "where prefs.sqlite3 is kept (default $XDG_DATA_HOME/quillora)",
+         [](Options& o, std::string_view v) { o.dataDir = ToPath(v); }},
+        {"--settings", "FILE", "JSON object overriding the build's settings (keys below)",
+         [](Options& o, std::string_view v) { o.settingsFile = ToPath(v); }},
+        {"--resources", "DIR", "where LevelPacks/ and other resources are read from",
+         [](Options& o, std::string_view v) { o.resourcesDir = ToPath(v); }},
+        {"--size", "WxH", "window size in pixels (default 540x960)",
+         [](Options& o, std::string_view v) { o.size = ToSize(v); }},
+        {"--dpi", "N", "pixel density to report instead of the display's",
+         [](Options& o, std::string_view v) { o.dpi = ToDpi(v); }},
+        {"--safe-area", "X,Y,W,H", "safe area to report, in window pixels",
+         [](Options& o, std::string_view v) { o.safeArea = ToRect(v); }},
+        {"--headless", "", "no window and no sound device",
+         [](Options& o, std::string_view) { o.headless = true; }},
+        {"--fixed-dt", "", "advance game time 1/60 s per frame, unpaced",
+         [](Options& o, std::string_view) { o.fixedDt = true; }},
+        {"--frames", "N", "quit after N frames",
+         [](Options& o, std::string_view v) { o.frames = ToFrames(v); }},
+        {"--script", "FILE", "play the input script FILE (commands below)",
+         [](Options& o, std::string_view v) { o.scriptFile = ToPath(v); }},
+        {"--scene", "Game", "open the Game scene at start",
+         [](Options& o, std::string_view v) { o.scene = ToScene(v); }},
+        {"--trailer", "", "record the trailer level",
+         [](Options& o, std::string_view) { o.trailer = true; }},
+        {"--version", "", "print the version and quit",
+         [](Options& o, std::string_view) { o.version = true; }},
+        {"--help", "", "print this help and quit",
+         [](Options& o, std::string_view) { o.help = true; }},
+    };
+    return specs;
+}
+
+const OptionSpec& FindSpec(std::string_view name)
+{
+    const auto& specs = Specs();
+    const auto found = std::find_if(specs.begin(), specs.end(), [name](const OptionSpec& s) { return s.name == name; });
+    if (found == specs.end())
+        throw UsageError("unknown option " + QuotedText::Quote(name) + " (see --help)");
+    return *found;
+}
+
+bool LooksLikeOption(std::string_view arg) { return arg.substr(0, 2) == "--"; }
+
+class ArgumentReader {
+public:
+    explicit ArgumentReader(const std::vector<std::string>& args) : _args(args) {}
+
+    bool Done() const { return _next == _args.size(); }
+    std::string_view Next() { return _args[_next++]; }
+    // The separate value of "--opt value"; another option is not taken as one.
+    std::optional<std::string_view> NextValue()
+    {
+        if (Done() || LooksLikeOption(_args[_next]))
+            return std::nullopt;
+        return Next();
+    }
+
+private:
+    const std::vector<std::string>& _args;
+    std::size_t _next = 0;
+};
+
+void ApplyOption(Options& options, const OptionSpec& spec, std::optional<std::string_view> inlineValue,
+                 ArgumentReader& reader)
+{
+    if (spec.value.empty()) {
+        if (inlineValue)
+            throw UsageError(std::string(spec.name) + " takes no value, got " + QuotedText::Quote(*inlineValue));
+        spec.apply(options, {});
+        return;
+    }
+    const auto value = inlineValue ? inlineValue : reader.NextValue();
+    if (!value)
+        throw UsageError(std::string(spec.name) + " needs " + std::string(spec.value));
+    try {
+        spec.apply(options, *value);
+    } catch (const BadValue& bad) {
+        throw UsageError(std::string(spec.name) + " " + QuotedText::Quote(*value) + ": " + bad.problem);
+    }
+}
+
+void CheckSafeAreaFits(const Options& options)
+{
+    if (!options.safeArea)
+        return;
+    const auto& area = *options.safeArea;
+    if (area.x + area.w > options.size.width || area.y + area.h > options.size.height)
+        throw UsageError("--safe-area " + std::to_string(area.x) + "," + std::to_string(area.y) + ","
+                         + std::to_string(area.w) + "," + std::to_string(area.h) + ": does not fit the "
+                         + std::to_string(options.size.width) + "x" + std::to_string(options.size.height)
+                         + " window");
+}
+
+void AppendLines(std::string& text, std::string_view heading, const std::vector<std::string>& lines)
+{
+    text += "\n";
+    text += heading;
+    text += "\n";
+    for (const std::string& line : lines)
+        text += line + "\n";
+}
+
+}  // namespace
+
+Options CommandLine::Parse(const std::vector<std::string>& args)
+{
+    Options options;
+    std::set<std::string_view> given;
+    ArgumentReader reader(args);
+    while (!reader.Done()) {
+        const std::string_view arg = reader.Next();
+        if (!LooksLikeOption(arg))
+            throw UsageError("unexpected argument " + QuotedText::Quote(arg) + " (see --help)");
+        const std::size_t equals = arg.find('=');
+        const OptionSpec& spec = FindSpec(arg.substr(0, equals));
+        if (!given.insert(spec.name).second)
+            throw UsageError(std::string(spec.name) + " given twice");
+        const auto inlineValue = equals == std::string_view::npos ? std::nullopt
+                                                                  : std::optional(arg.substr(equals + 1));
+        ApplyOption(options, spec, inlineValue, reader);
+    }
+    CheckSafeAreaFits(options);
+    return options;
+}
+
+std::string CommandLine::HelpText()
+{
+    std::vector<std::string> optionLines;
+    for (const OptionSpec& spec : Specs()) {
+        std::string usage = std::string(spec.name) + (spec.value.empty() ? "" : " ") + std::string(spec.value);
+        usage.resize(std::max<std::size_t>(usage.size() + 1, 24), ' ');
+        optionLines.push_back("  " + usage + std::string(spec.meaning));
+    }
+    std::string text = "Usage: quillora [options]\n";
+    AppendLines(text, "Options:", optionLines);
+    AppendLines(text, "Settings keys (--settings FILE, a JSON object):", Platform::AppSettings::HelpLines());
+    AppendLines(text, "Script commands (--script FILE, one per line, # comments):", Platform::ScriptParser::HelpLines());
+    return text;
+}
+
+}  // namespace App

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// Puts outside text into an error message: in double quotes, control bytes written as \xNN so
+// the message stays on one line, and long texts shortened.
+class QuotedText {
+public:
+    static std::string Quote(std::string_view text);
+};
+
+}  // namespace Platform

@@ -1,0 +1,221 @@
+#include "platform/ScriptParser.h"
+
+#include "platform/QuotedText.h"
+#include "platform/ScriptError.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace Platform {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+using Words = std::vector<std::string_view>;
+
+// A line that does not say what its command needs; Parse adds the line.
+struct Invalid {
+    std::string problem;
+};
+
+template <typename Number>
+std::optional<Number> ToNumber(std::string_view word)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size())
+        return std::nullopt;
+    return value;
+}
+
+double ToSeconds(std::string_view word)
+{
+    const auto seconds = ToNumber<double>(word);
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
+        throw Invalid{"wait SECONDS must be a number of at least 0"};
+    return *seconds;
+}
+
+int ToCount(std::string_view word, std::string_view problem)
+{
+    const auto count = ToNumber<int>(word);
+    if (!count || *count < 0)
+        throw Invalid{std::string(problem)};
+    return *count;
+}
+
+std::int32_t ToBoardCoordinate(std::string_view word)
+{
+    const auto coordinate = ToNumber<std::int32_t>(word);
+    if (!coordinate)
+        throw Invalid{"tap-hex Q and R must be 32-bit whole numbers"};
+    return *coordinate;
+}
+
+struct CommandSpec {
+    std::string_view name;
+    std::string_view usage;  // as shown in help
+    std::string_view needs;  // as said when arguments are missing
+    std::string_view meaning;
+    std::size_t wordCount;   // 0 with freeText: one text argument, the rest of the line
+    bool freeText;
+    void (*fill)(ScriptCommand&, const Words&);
+};
+
+// Every command, once.
+const std::vector<CommandSpec>& Commands()
+{
+    static const std::vector<CommandSpec> commands{
+        {"wait", "SECONDS", "SECONDS", "let SECONDS pass", 1, false,
+         [](ScriptCommand& c, const Words& w) { c.kind = Kind::Wait; c.seconds = ToSeconds(w[0]); }},
+        {"frames", "N", "N", "let N frames pass", 1, false,
+         [](ScriptCommand& c, const Words& w) { c.kind = Kind::Frames; c.frames = ToCount(w[0], "frames N must be a whole number of at least 0"); }},
+        {"tap", "X Y", "X and Y", "press and release at screen pixel X, Y", 2, false,
+         [](ScriptCommand& c, const Words& w) {
+             c.kind = Kind::Tap;
+             constexpr std::string_view problem = "tap X and Y must be whole numbers of at least 0";
+             c.x = ToCount(w[0], problem);
+             c.y = ToCount(w[1], problem);
+         }},
+        {"tap-hex", "Q R", "Q and R", "tap the centre of board position q, r in the Game scene", 2, false,
+         [](ScriptCommand& c, const Words& w) {
+             c.kind = Kind::TapHex;
+             c.q = ToBoardCoordinate(w[0]);
+             c.r = ToBoardCoordinate(w[1]);
+         }},
+        {"tap-object", "NAME", "NAME", "tap the first active object whose name or path ends with NAME", 0, true,
+         [](ScriptCommand& c, const Words& w) { c.kind = Kind::TapObject; c.text = w[0]; }},
+        {"tap-text", "TEXT", "TEXT", "tap the first visible button labelled TEXT (any case)", 0, true,
+         [](ScriptCommand& c, const Words& w) { c.kind = Kind::TapText; c.text = w[0]; }},
+        {"key", "back", "a key (back)", "press the back key", 1, false,
+         [](ScriptCommand& c, const Words& w) {
+             if (w[0] != "back")
+                 throw Invalid{"key knows only \"back\""};
+             c.kind = Kind::KeyBack;
+         }},
+        {"screenshot", "FILE", "FILE", "save the screen as a PNG file", 0, true,
+         [](ScriptCommand& c, const Words& w) { c.kind = Kind::Screenshot; c.text = w[0]; }},
+        {"quit", "", "", "end the run normally", 0, false,
+         [](ScriptCommand& c, const Words&) { c.kind = Kind::Quit; }},
+    };
+    return commands;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+Words SplitWords(std::string_view text)
+{
+    Words words;
+    while (!(text = Trim(text)).empty()) {
+        const auto end = std::find_if(text.begin(), text.end(), IsBlank);
+        words.emplace_back(text.data(), static_cast<std::size_t>(end - text.begin()));
+        text.remove_prefix(words.back().size());
+    }
+    return words;
+}
+
+bool HasControlCharacter(std::string_view line)
+{
+    return std::any_of(line.begin(), line.end(), [](unsigned char c) {
+        return (c < 0x20 && c != '\t') || c == 0x7F;
+    });
+}
+
+Words Arguments(const CommandSpec& spec, std::string_view rest)
+{
+    if (spec.freeText) {
+        const std::string_view text = Trim(rest);
+        if (text.empty())
+            throw Invalid{std::string(spec.name) + " needs " + std::string(spec.needs)};
+        return {text};
+    }
+    Words words = SplitWords(rest.substr(0, rest.find('#')));
+    if (words.size() != spec.wordCount)
+        throw Invalid{std::string(spec.name)
+                      + (spec.wordCount == 0 ? " takes no arguments" : " needs " + std::string(spec.needs))};
+    return words;
+}
+
+// Empty for blank and comment lines.
+std::optional<ScriptCommand> ParseLine(std::string_view line)
+{
+    if (HasControlCharacter(line))
+        throw Invalid{"control character in the line"};
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == '#')
+        return std::nullopt;
+    const std::size_t wordEnd = std::min(trimmed.find_first_of(" \t#"), trimmed.size());
+    const std::string_view name = trimmed.substr(0, wordEnd);
+    const auto& commands = Commands();
+    const auto spec = std::find_if(commands.begin(), commands.end(),
+                                   [name](const CommandSpec& s) { return s.name == name; });
+    if (spec == commands.end())
+        throw Invalid{"unknown command " + QuotedText::Quote(name)};
+    ScriptCommand command;
+    spec->fill(command, Arguments(*spec, trimmed.substr(wordEnd)));
+    return command;
+}
+
+std::string_view WithoutCarriageReturn(std::string_view line)
+{
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ScriptParser::Parse(std::string_view text)
+{
+    std::vector<ScriptCommand> commands;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = WithoutCarriageReturn(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++lineNumber;
+        try {
+            if (auto command = ParseLine(line)) {
+                command->lineNumber = lineNumber;
+                command->lineText = line;
+                commands.push_back(std::move(*command));
+            }
+        } catch (const Invalid& invalid) {
+            throw ScriptError("script line " + std::to_string(lineNumber) + ": " + QuotedText::Quote(line)
+                              + ": " + invalid.problem);
+        }
+    }
+    return commands;
+}
+
+std::vector<ScriptCommand> ScriptParser::Load(const std::filesystem::path& file)
+{
+    std::string problem;
+    const auto text = TextFile::Read(file, problem);
+    if (!text)
+        throw ScriptError("script " + file.string() + ": " + problem);
+    return Parse(*text);
+}
+
+std::vector<std::string> ScriptParser::HelpLines()
+{
+    std::vector<std::string> lines;
+    for (const CommandSpec& spec : Commands()) {
+        std::string usage = std::string(spec.name) + (spec.usage.empty() ? "" : " ") + std::string(spec.usage);
+        usage.resize(std::max<std::size_t>(usage.size() + 1, 22), ' ');
+        lines.push_back("  " + usage + std::string(spec.meaning));
+    }
+    return lines;
+}
+
+}  // namespace Platform
