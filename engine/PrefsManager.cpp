@@ -1,0 +1,18 @@
+#include "engine/PrefsManager.h"
+
+#include <limits>
+
+namespace Engine {
+
+void PrefsManager::SetTimesRun(std::int32_t timesRun) {
+    _store.SetInt(Key, timesRun);
+    _store.Save();
+}
+
+void PrefsManager::IncreaseTimesRun() {
+    const std::int32_t timesRun = GetTimesRun();
+    // The counter only grows; at its ceiling it stays there instead of wrapping negative.
+    SetTimesRun(timesRun == std::numeric_limits<std::int32_t>::max() ? timesRun : timesRun + 1);
+}
+
+}  // namespace Engine
