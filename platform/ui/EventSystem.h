@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace Platform {
+
+// Routes the primary pointer to the interface every frame: finds the top-most raycast target
+// under it (highest canvas sort order first, then the last drawn) and sends enter, exit, down,
+// up, click, drag and scroll events to the nearest handler above that target. The back key is
+// left to game code.
+class EventSystem : public Component {
+public:
+    // How far (in screen pixels) a press must move before it becomes a drag.
+    int PixelDragThreshold = 10;
+
+    ~EventSystem() override;
+
+    // The enabled event system (the last one enabled), or none.
+    static EventSystem* Current();
+    // The object of the top-most raycast target under a screen point, over all canvases.
+    static GameObject* RaycastAll(Vector2 screenPoint);
+
+    GameObject* CurrentSelected() const { return _selected.Get(); }
+    void SetSelected(GameObject* object) { _selected = object; }
+    // Whether the pointer is over an interface element this frame.
+    bool IsPointerOverUi() const { return _hovered.Get() != nullptr; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    using Event = PointerHandler::Event;
+
+    static Component* HandlerFor(GameObject* target, Event event);
+    void Send(Component* handler, Event event);
+    void UpdateHover(GameObject* target);
+    void Press(GameObject* target);
+    void Move();
+    void Release(GameObject* target);
+    void Scroll(GameObject* target, float amount);
+    void Unregister();
+
+    PointerEventData _data;
+    Ref<GameObject> _hovered;
+    Ref<GameObject> _selected;
+    std::vector<Ref<Component>> _entered;
+    Ref<Component> _pressed;
+    Ref<Component> _dragged;
+    bool _eligibleForClick = false;
+    static inline std::vector<EventSystem*> _enabled;
+};
+
+}  // namespace Platform
