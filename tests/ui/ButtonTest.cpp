@@ -151,3 +151,28 @@ TEST_F(ButtonTest, CanvasGroupThatIsNotInteractableDisablesTheButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ButtonCopy, ACopiedButtonTintsItsOwnGraphic) {
+    UiTest::Scene scene([](GameObject& canvas) {
+        GameObject& original = UiTest::Element(canvas, "Template", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 200}, {}});
+        Image& face = UiTest::Panel(original, "Face", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, Platform::Color::White());
+        original.AddComponent<Platform::Button>().TargetGraphic = &face;
+        original.SetActive(false);
+    });
+    Platform::GameObject& copy = Platform::GameObject::Instantiate(scene.Find("Template"), &scene.Find("Canvas"));
+    copy.SetActive(true);
+    scene.Frame();
+    auto* button = copy.GetComponent<Platform::Button>();
+    EXPECT_EQ(button->Target(), copy.FindChild("Face")->GetComponent<Platform::Image>());
+
+    Platform::ColorBlock colors = button->Colors();
+    colors.FadeDuration = 0;
+    colors.NormalColor = Platform::Color::FromRgb(0x102030);
+    button->SetColors(colors);
+    EXPECT_EQ(copy.FindChild("Face")->GetComponent<Platform::Image>()->CanvasTint(), colors.NormalColor);
+    EXPECT_EQ(scene.Find("Template/Face").GetComponent<Platform::Image>()->CanvasTint(), Platform::Color::White());
+}
+
+}  // namespace
