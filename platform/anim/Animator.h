@@ -47,14 +47,14 @@ public:
     // Jumps to a state at its start and writes its first pose; unknown names throw.
     void Play(std::string_view stateName);
 
-    // One step of the state machine; the animator system calls it.
-    void Advance(float deltaTime);
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class AnimatorSystem;
+    // One step of the state machine.
+    void Advance(float deltaTime);
     bool EnsureController();
     void Enter(std::size_t state);
     const AnimatorState& Current() const { return _playing->State(_state); }

@@ -19,7 +19,8 @@ class TweenState;
 // routine. Its start value is read when its delay is over; its last frame writes exactly the
 // target value, and its completion callback runs right after, in that tween step. A tween dies
 // with its target (the object it moves, or the life owner of a value tween): from the frame its
-// object is destroyed, it touches nothing more and its callback never runs.
+// object is destroyed, it touches nothing more and its callback never runs. Tweens run whether
+// or not their object is active.
 // Needs TweenSystem::Install on the runtime; making a tween without it throws.
 class Tween {
 public:
