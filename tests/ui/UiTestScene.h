@@ -62,7 +62,10 @@ public:
         _runtime->Scenes().Load("Test");
         if (window) {
             _runtime->AddStageHandler(Runtime::Stage::Render, [this] {
-                const RenderContext context{_runtime->GetWindow()->Renderer(), nullptr, Screen::Width(), Screen::Height(), {}};
+                RenderContext context;
+                context.renderer = _runtime->GetWindow()->Renderer();
+                context.screenWidth = Screen::Width();
+                context.screenHeight = Screen::Height();
                 for (Canvas* canvas : Canvas::ActiveCanvases()) canvas->DrawOverlay(context);
             });
         }
