@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -14,7 +16,15 @@ namespace {
 
 Window::Window(const WindowConfig& config)
     : _screenWidth(config.width), _screenHeight(config.height), _headless(config.headless) {
-    if (_headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Hints outlive the window: a later on-screen window must not inherit the offscreen ones.
+    if (_headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Otherwise SDL shows the software frame through a GL texture nobody sees.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start the video system");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -28,7 +38,7 @@ Window::Window(const WindowConfig& config)
     if (!_renderer && !_headless) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) Fail("cannot create a renderer");
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    UpdateLetterbox();
+    ApplyLetterbox();
 }
 
 Window::~Window() {
@@ -37,44 +47,78 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void Window::UpdateLetterbox() {
-    // Logical size keeps the game's aspect and scales it to the window, with bars at the sides.
-    SDL_RenderSetLogicalSize(_renderer, _screenWidth, _screenHeight);
+Window::Letterbox Window::CurrentLetterbox() const {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
+    const float scale = std::min(float(outputWidth) / _screenWidth, float(outputHeight) / _screenHeight);
+    if (scale <= 0) return {1, 0, 0, _screenWidth, _screenHeight};
+    const int width = static_cast<int>(std::lround(_screenWidth * scale));
+    const int height = static_cast<int>(std::lround(_screenHeight * scale));
+    return {scale, (outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+}
+
+void Window::ApplyLetterbox() const {
+    const Letterbox box = CurrentLetterbox();
+    // SDL scales a viewport by the scale in force, so the viewport goes first, at scale 1.
+    SDL_RenderSetScale(_renderer, 1, 1);
+    const SDL_Rect viewport{box.x, box.y, box.width, box.height};
+    SDL_RenderSetViewport(_renderer, &viewport);
+    SDL_RenderSetScale(_renderer, box.scale, box.scale);
 }
 
 Vector2 Window::WindowToScreen(Vector2 windowPixels) const {
-    float x = 0, y = 0;
-    SDL_RenderWindowToLogical(_renderer, static_cast<int>(windowPixels.x), static_cast<int>(windowPixels.y), &x, &y);
-    return {x, y};
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
+    // Window coordinates are points; on a high-density screen one point is several pixels.
+    const float density = windowWidth > 0 ? float(outputWidth) / windowWidth : 1.0f;
+    const Letterbox box = CurrentLetterbox();
+    return {(windowPixels.x * density - box.x) / box.scale, (windowPixels.y * density - box.y) / box.scale};
 }
 
+void Window::SetSize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
+
 void Window::Clear(Color color) {
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderSetScale(_renderer, 1, 1);
     SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(color.r * 255), static_cast<Uint8>(color.g * 255),
-                           static_cast<Uint8>(color.b * 255), 255);
-    SDL_Rect screen{0, 0, _screenWidth, _screenHeight};
+    ApplyLetterbox();
+    SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(std::lround(color.r * 255)), static_cast<Uint8>(std::lround(color.g * 255)),
+                           static_cast<Uint8>(std::lround(color.b * 255)), 255);
+    const SDL_Rect screen{0, 0, _screenWidth, _screenHeight};
+    // Opaque: no need to pay for blending every pixel of the screen.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(_renderer, &screen);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::string Window::RendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && info.name ? info.name : "unknown";
 }
 
 void Window::Present() { SDL_RenderPresent(_renderer); }
 
-void Window::SaveScreenshot(const std::filesystem::path& file) const {
+Bitmap Window::Capture() const {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) Fail("cannot read the screen size");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    Bitmap bitmap(width, height);
+    // Read the whole output, bars included, with no scaling in the way.
+    SDL_RenderSetScale(_renderer, 1, 1);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    const int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4);
+    ApplyLetterbox();
+    if (read != 0) Fail("cannot read the screen");
+    return bitmap;
+}
+
+void Window::SaveScreenshot(const std::filesystem::path& file) const {
+    Bitmap bitmap = Capture();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                              bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) Fail("cannot allocate a screenshot");
-    // Read the whole output, bars included, with no logical scaling in the way.
-    SDL_Rect whole{0, 0, width, height};
-    SDL_RenderSetLogicalSize(_renderer, 0, 0);
-    SDL_RenderSetViewport(_renderer, &whole);
-    const int read = SDL_RenderReadPixels(_renderer, &whole, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
-    SDL_RenderSetLogicalSize(_renderer, _screenWidth, _screenHeight);
-    if (read != 0) {
-        SDL_FreeSurface(surface);
-        Fail("cannot read the screen");
-    }
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const int saved = IMG_SavePNG(surface, file.string().c_str());
     SDL_FreeSurface(surface);

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
+#include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "platform/Vector2.h"
 
@@ -18,8 +20,9 @@ struct WindowConfig {
     const char* title = "Quillora";
 };
 
-// The SDL window and its renderer. The game draws into a screen of a fixed logical size;
-// the window letterboxes it when its own shape differs.
+// The SDL window and its renderer. The game draws into a screen of a fixed size in screen
+// pixels; the window scales it to fit its output pixels (high-density screens included) and
+// letterboxes it when its own shape differs.
 class Window {
 public:
     explicit Window(const WindowConfig& config);
@@ -32,16 +35,31 @@ public:
     bool Headless() const { return _headless; }
     SDL_Renderer* Renderer() const { return _renderer; }
     SDL_Window* Handle() const { return _window; }
+    // The SDL render driver in use ("software", "opengl", ...).
+    std::string RendererName() const;
 
-    // Window pixels to the game's screen pixels (through the letterbox).
+    // Window coordinates (as mouse events report them) to the game's screen pixels.
     Vector2 WindowToScreen(Vector2 windowPixels) const;
+    // Output pixels per screen pixel.
+    float PixelScale() const { return CurrentLetterbox().scale; }
+    // In window coordinates, as a user's resize would set it.
+    void SetSize(int width, int height);
+    // Paints the bars black and the game's screen in `color`; drawing then goes to the screen.
     void Clear(Color color);
     void Present();
-    // Saves what has been drawn this frame; throws on failure.
+    // What has been drawn this frame, the whole output with its bars; throws on failure.
+    Bitmap Capture() const;
     void SaveScreenshot(const std::filesystem::path& file) const;
 
 private:
-    void UpdateLetterbox();
+    struct Letterbox {
+        float scale;
+        int x, y, width, height;  // the game's screen in output pixels
+    };
+    Letterbox CurrentLetterbox() const;
+    // The renderer's scale and viewport are set by hand rather than by SDL's logical size,
+    // which would also rewrite the coordinates of mouse events, truncated to whole pixels.
+    void ApplyLetterbox() const;
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

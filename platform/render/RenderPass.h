@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/Affine2.h"
+
 struct SDL_Renderer;
 
 namespace Platform {
@@ -12,6 +14,9 @@ struct RenderContext {
     const Camera* camera = nullptr;  // the main camera; none when the scene has no camera
     int screenWidth = 0;             // the game's screen in pixels
     int screenHeight = 0;
+    // World units to the pixels being drawn: the main camera's view of the screen, or the
+    // frame of a texture being composed.
+    Affine2 worldToScreen;
 };
 
 // Components drawn in the world pass implement this: sorted by depth, the largest first, so
