@@ -9,6 +9,7 @@
 #include "platform/Screen.h"
 #include "platform/ScriptParser.h"
 #include "platform/Services.h"
+#include "platform/Systems.h"
 #include "platform/TextResources.h"
 #include "scenes/EngineScene.h"
 #include "scenes/GameScene.h"
@@ -43,6 +44,7 @@ Application::Application(const Options& options)
     config.width = options.size.width;
     config.height = options.size.height;
     _runtime = std::make_unique<Platform::Runtime>(config);
+    Platform::Systems::Install(*_runtime);
     Platform::Screen::Set(config.width, config.height, options.dpi.value_or(defaultDpi));
     if (options.safeArea) {
         const auto& a = *options.safeArea;

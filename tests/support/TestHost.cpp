@@ -1,5 +1,7 @@
 #include "tests/support/TestHost.h"
 
+#include "platform/Systems.h"
+
 namespace Testing {
 
 namespace {
@@ -12,7 +14,7 @@ Platform::RuntimeConfig ConfigFor(bool withWindow) {
 }
 }  // namespace
 
-TestHost::TestHost(bool withWindow) : _runtime(ConfigFor(withWindow)) {}
+TestHost::TestHost(bool withWindow) : _runtime(ConfigFor(withWindow)) { Platform::Systems::Install(_runtime); }
 
 void TestHost::Register(const std::string& name, Platform::SceneManager::Builder builder) {
     _runtime.Scenes().Register(name, std::move(builder));
