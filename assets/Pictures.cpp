@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "assets/PictureIcons.h"
 #include "assets/VectorCanvas.h"
@@ -31,7 +32,7 @@ std::array<Vector2, 6> HexCorners(HexOrientation orientation, Vector2 center, fl
     std::array<Vector2, 6> corners;
     const float first = orientation == HexOrientation::FlatTop ? 0.0f : 30.0f;
     for (int i = 0; i < 6; ++i) {
-        const float radians = (first + 60.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
+        const float radians = (first + 60.0f * static_cast<float>(i)) * std::numbers::pi_v<float> / 180.0f;
         corners[i] = center + Vector2{std::cos(radians), std::sin(radians)} * radius;
     }
     return corners;

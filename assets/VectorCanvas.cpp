@@ -1,7 +1,6 @@
 #include "assets/VectorCanvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace Assets {

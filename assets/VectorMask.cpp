@@ -54,8 +54,8 @@ void VectorMask::Fill(const VectorPath& path, FillRule rule) {
             top = std::min(top, p.y);
             bottom = std::max(bottom, p.y);
         }
-    // Everything left of the box still matters to the winding inside it, so the box starts at
-    // the mask's left edge only when the path does; the right side needs no such care.
+    // Parts of the path left of the mask still count for the winding inside it (AccumulateEdge
+    // folds them into the first column); parts right of it do not matter.
     const Bounds box = ClipToMask(left, top, right, bottom);
     if (box.Empty()) return;
     const int stride = box.right - box.left + 1;

@@ -10,8 +10,9 @@ enum class FillRule { NonZero, EvenOdd };
 
 // Coverage of each pixel, 0..1, computed exactly from the area of the shape inside the pixel
 // (a signed-area scanline accumulator). Filling several paths into one mask unites them by the
-// larger coverage, which keeps the seams of overlapping pieces (a stroke's segments and round
-// joins) free of the double-counted fringe that one combined path would show.
+// larger coverage, which is right where separate parts overlap (an icon built of a circle and a
+// bar) and never shows the double-counted fringe of overlapping contours in one path; pieces
+// that meet edge to edge belong in one path instead, as a stroke's outline does.
 class VectorMask {
 public:
     struct Bounds {
