@@ -2,12 +2,14 @@
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/anim/TweenSystem.h"
+#include "platform/render/RenderSystem.h"
 
 namespace Platform {
 
 void Systems::Install(Runtime& runtime) {
     TweenSystem::Install(runtime);
     AnimatorSystem::Install(runtime);
+    RenderSystem::Install(runtime);
 }
 
 }  // namespace Platform
