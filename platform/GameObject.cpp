@@ -33,6 +33,13 @@ GameObject::~GameObject() {
 
 std::string GameObject::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
 
+bool GameObject::MatchesName(std::string_view name) const {
+    if (name.find('/') == std::string_view::npos) return _name == name;
+    const std::string path = Path();
+    return path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+           (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
+}
+
 bool GameObject::IsTemplate() const { return _scene && _scene->IsTemplate(*this); }
 
 GameObject& GameObject::CreateChild(std::string name) {
@@ -203,6 +210,12 @@ void GameObject::StepCoroutines() {
 GameObject* GameObject::Find(std::string_view name) {
     for (const auto& scene : Runtime::Current().Scenes().Loaded())
         if (GameObject* found = scene->Find(name)) return found;
+    return nullptr;
+}
+
+GameObject* GameObject::FindActive(std::string_view name) {
+    for (const auto& scene : Runtime::Current().Scenes().Loaded())
+        if (GameObject* found = scene->Find(name, true)) return found;
     return nullptr;
 }
 

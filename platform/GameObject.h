@@ -29,6 +29,9 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     // Names from the root down, separated by '/'.
     std::string Path() const;
+    // True when `name` is this object's name or, with '/' in it, the end of its path on whole
+    // names ("Panel/Title").
+    bool MatchesName(std::string_view name) const;
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
     Scene* GetScene() const { return _scene; }
@@ -70,6 +73,8 @@ public:
     // The first object of the loaded scenes with this name ('/' paths match the end of the
     // path); none when there is none. Template objects are never found.
     static GameObject* Find(std::string_view name);
+    // The same among active objects only.
+    static GameObject* FindActive(std::string_view name);
     // Takes effect at the end of the frame.
     static void Destroy(GameObject& object);
     static void Destroy(Component& component);

@@ -5,17 +5,11 @@
 namespace Platform {
 
 namespace {
-bool PathEndsWith(const GameObject& object, std::string_view name) {
-    if (name.find('/') == std::string_view::npos) return object.Name() == name;
-    const std::string path = object.Path();
-    return path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
-           (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
-}
-
-GameObject* FindIn(const GameObject& object, std::string_view name) {
-    if (!object.DestroyPending() && PathEndsWith(object, name)) return const_cast<GameObject*>(&object);
+GameObject* FindIn(const GameObject& object, std::string_view name, bool activeOnly) {
+    if (object.DestroyPending() || (activeOnly && !object.ActiveSelf())) return nullptr;
+    if (object.MatchesName(name)) return const_cast<GameObject*>(&object);
     for (const auto& child : object.Children())
-        if (GameObject* found = FindIn(*child, name)) return found;
+        if (GameObject* found = FindIn(*child, name, activeOnly)) return found;
     return nullptr;
 }
 }  // namespace
@@ -41,9 +35,9 @@ bool Scene::IsTemplate(const GameObject& object) const {
     return root->IsTemplateRoot();
 }
 
-GameObject* Scene::Find(std::string_view name) const {
+GameObject* Scene::Find(std::string_view name, bool activeOnly) const {
     for (const auto& root : _roots)
-        if (GameObject* found = FindIn(*root, name)) return found;
+        if (GameObject* found = FindIn(*root, name, activeOnly)) return found;
     return nullptr;
 }
 

@@ -27,7 +27,8 @@ public:
     bool IsTemplate(const GameObject& object) const;
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return _roots; }
 
-    GameObject* Find(std::string_view name) const;
+    // The first object whose name (or path ending, GameObject::MatchesName) is `name`.
+    GameObject* Find(std::string_view name, bool activeOnly = false) const;
 
     // Runtime internals.
     void BeginBuild() { _building = true; }

@@ -2,11 +2,13 @@
 
 #include "engine/GameEngine.h"
 #include "engine/MainThreadExecutor.h"
+#include "platform/ui/EventSystem.h"
 
 namespace Scenes {
 
 void EngineScene::Build(Platform::Scene& scene) {
     scene.CreateObject("MainThreadExecutor").AddComponent<Engine::MainThreadExecutor>();
+    scene.CreateObject("EventSystem").AddComponent<Platform::EventSystem>();
     scene.CreateObject("Engine").AddComponent<Engine::GameEngine>();
 }
 

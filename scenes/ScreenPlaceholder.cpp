@@ -1,7 +1,17 @@
 #include "scenes/ScreenPlaceholder.h"
 
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/Palette.h"
+#include "scenes/UiBuilder.h"
+
 namespace Scenes {
 
-void ScreenPlaceholder::Build(Platform::Scene& scene) { scene.CreateObject(scene.Name()); }
+void ScreenPlaceholder::Build(Platform::Scene& scene) {
+    scene.CreateObject("Main Camera").AddComponent<Platform::Camera>().BackgroundColor = Palette::Background;
+    Platform::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Platform::Canvas>();
+    UiBuilder::Label(canvas, scene.Name(), Layout::Fill(60), scene.Name(), 96, Palette::InkOnDark, true);
+}
 
 }  // namespace Scenes

@@ -50,7 +50,8 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& file) {
 
 TEST_F(HeadlessRun, AScriptedRunTakesAScreenshotAndLeavesAPreferencesFile) {
     const auto shot = dir / "shots" / "menu.png";
-    const auto script = Write("run.txt", "# wait for the main menu\nwait 0.5\nscreenshot " + shot.string() + "\nframes 2\nquit\n");
+    const auto script = Write("run.txt", "# wait for the main menu\nwait 0.5\ntap-object Canvas/MainMenu\nscreenshot " +
+                                             shot.string() + "\nframes 2\nquit\n");
     const auto result = Game({"--script", script.string(), "--size", "360x640"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(PngSize(shot), std::make_pair(360u, 640u));
