@@ -1,0 +1,14 @@
+#include "board/AxialCoords.h"
+
+#include "board/CubeCoords.h"
+
+namespace Game::HexUtils {
+
+AxialCoords::AxialCoords(float q, float r) : Q(q), R(r) {}
+
+CubeCoords AxialCoords::ToCube() const
+{
+    return CubeCoords(Q, -Q - R, R);
+}
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "board/EdgeSignature.h"
+#include "board/SignatureBoard.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Game::Solution {
+
+// The solution rule on plain data, shared by the board's checker and the level generator.
+// A cell is solved when, on every edge where it has a line, the cell across that edge exists
+// and its top line on the facing edge carries the same path number. Layers need not match
+// across an edge, and target positions play no part.
+class EdgeRule {
+public:
+    // The verdict for the cell of entry `entry`: edges 0..5 in turn, stopping at the first that
+    // does not connect.
+    static bool IsCellSolved(const SignatureBoard& board, std::size_t entry);
+
+    // Every cell solved; true for a board without cells.
+    static bool IsSolved(const SignatureBoard& board);
+
+private:
+    static bool IsLineEdgeSolved(const SignatureBoard& board, std::size_t entry, std::int32_t edge,
+        std::int32_t pathNumber);
+    static bool HasLineOnEdge(const EdgeSignature& signature, std::int32_t edge, std::int32_t pathNumber);
+};
+
+}

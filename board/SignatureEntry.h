@@ -1,0 +1,14 @@
+#pragma once
+
+#include "board/EdgeSignature.h"
+#include "board/HexPosition.h"
+
+namespace Game::Solution {
+
+// A cell reduced to what the solution rule reads: where it stands and its top lines.
+struct SignatureEntry {
+    HexUtils::HexPosition Position;
+    EdgeSignature Signature;
+};
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/HexPosition.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Game::HexUtils {
+
+// Every position of a hexagonal board of the given radius around (0, 0).
+inline std::vector<HexPosition> HexagonPositions(int radius)
+{
+    std::vector<HexPosition> positions;
+    for (int q = -radius; q <= radius; ++q) {
+        for (int r = std::max(-radius, -q - radius); r <= std::min(radius, -q + radius); ++r) {
+            positions.push_back({q, r});
+        }
+    }
+    return positions;
+}
+
+}
