@@ -1,0 +1,110 @@
+#include "assets/SoundEffects.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "assets/SoundBuffer.h"
+#include "assets/SoundNoiseBand.h"
+#include "assets/SoundPitch.h"
+#include "assets/SoundReverb.h"
+#include "assets/SoundStrike.h"
+
+namespace Assets {
+
+namespace {
+constexpr double twoPi = 2 * std::numbers::pi;
+
+// Gentle edges and headroom shared by every one-shot sound.
+Platform::AudioClipPtr Finish(SoundBuffer&& buffer, const char* name, float peakDecibels, double fadeOut) {
+    buffer.RemoveDc();
+    buffer.FadeEdges(0.0005, fadeOut);
+    buffer.NormalizePeak(peakDecibels);
+    return std::move(buffer).ToClip(name);
+}
+
+// A sine whose pitch glides down from `from` to `to`, under a smooth attack and an exponential decay.
+void AddGlide(SoundBuffer& buffer, double from, double to, double glideSeconds, double attackSeconds,
+              double decaySeconds, float gain) {
+    double phase = 0;
+    for (std::size_t i = 0; i < buffer.Frames(); ++i) {
+        const double t = static_cast<double>(i) / SoundBuffer::SampleRate;
+        const double frequency = to + (from - to) * std::exp(-t / glideSeconds);
+        const double attack = t < attackSeconds ? 0.5 - 0.5 * std::cos(std::numbers::pi * t / attackSeconds) : 1.0;
+        buffer.Add(i, static_cast<float>(gain * attack * std::exp(-t / decaySeconds) * std::sin(phase)), {});
+        phase += twoPi * frequency / SoundBuffer::SampleRate;
+    }
+}
+
+// A fast-decaying burst of band noise: the texture of a light tap.
+void AddTap(SoundBuffer& buffer, std::uint64_t seed, double frequency, double q, double decaySeconds, float gain) {
+    SoundNoiseBand band(seed);
+    band.Tune(frequency, q);
+    for (std::size_t i = 0; i < buffer.Frames(); ++i) {
+        const double t = static_cast<double>(i) / SoundBuffer::SampleRate;
+        buffer.Add(i, gain * static_cast<float>(std::exp(-t / decaySeconds)) * band.Next(), {});
+    }
+}
+}  // namespace
+
+Platform::AudioClipPtr SoundEffects::ClickUi() {
+    SoundBuffer buffer(1, SoundBuffer::FramesFor(0.075));
+    AddGlide(buffer, 1500, 900, 0.012, 0.0015, 0.014, 1.0f);
+    AddGlide(buffer, 3300, 2100, 0.010, 0.0015, 0.006, 0.22f);
+    AddTap(buffer, 11, 2400, 0.8, 0.003, 0.25f);
+    return Finish(std::move(buffer), "click_ui", -6, 0.02);
+}
+
+Platform::AudioClipPtr SoundEffects::ClickHex() {
+    SoundBuffer buffer(1, SoundBuffer::FramesFor(0.09));
+    // Ratios of a free wooden bar give the knock its colour.
+    const SoundStrike knock({{1.0, 1.0, 0.018}, {2.76, 0.30, 0.008}, {5.40, 0.10, 0.004}}, 0.0008);
+    knock.AddTo(buffer, 0, 1250, 1.0f, {});
+    AddTap(buffer, 23, 3200, 1.5, 0.004, 0.4f);
+    return Finish(std::move(buffer), "click_hex", -6, 0.025);
+}
+
+Platform::AudioClipPtr SoundEffects::Swap() {
+    constexpr double seconds = 0.45;
+    SoundBuffer buffer(2, SoundBuffer::FramesFor(seconds));
+    SoundNoiseBand body(37), air(41);
+    for (std::size_t i = 0; i < buffer.Frames(); ++i) {
+        const double x = static_cast<double>(i) / static_cast<double>(buffer.Frames());
+        // Rises quickly, lingers, then falls away; the band climbs from a low rush to an airy hiss.
+        const double envelope = std::pow(std::sin(std::numbers::pi * std::pow(x, 0.7)), 2.0);
+        const double centre = 380 * std::pow(2600.0 / 380.0, std::sin(0.5 * std::numbers::pi * x));
+        body.Tune(centre, 1.6);
+        air.Tune(centre * 2.1, 2.5);
+        const float value = body.Next() + 0.3f * air.Next();
+        buffer.Add(i, static_cast<float>(envelope) * value, SoundPan::At(static_cast<float>(-0.5 + x)));
+    }
+    return Finish(std::move(buffer), "swap", -5, 0.05);
+}
+
+Platform::AudioClipPtr SoundEffects::Solved() {
+    constexpr double seconds = 2.8;
+    SoundBuffer buffer(2, SoundBuffer::FramesFor(seconds));
+    // Bell-like: a slightly detuned twin of the fundamental beats slowly, upper partials are
+    // a little stretched and fade first.
+    const SoundStrike bell({{1.0, 1.0, 0.75},
+                            {1.0013, 0.35, 0.9},
+                            {2.0, 0.40, 0.42},
+                            {3.01, 0.16, 0.24},
+                            {4.17, 0.08, 0.13},
+                            {5.43, 0.04, 0.08}},
+                           0.004);
+    struct Note {
+        double at;
+        int midi;
+        float gain;
+        float pan;
+    };
+    // C major rising over an octave, the top note a touch louder.
+    const Note notes[] = {{0.00, 72, 0.75f, -0.35f}, {0.10, 76, 0.75f, -0.12f}, {0.20, 79, 0.80f, 0.12f},
+                          {0.30, 84, 1.00f, 0.30f},  {0.30, 79, 0.30f, -0.20f}};
+    for (const Note& note : notes)
+        bell.AddTo(buffer, SoundBuffer::FramesFor(note.at), MidiFrequency(note.midi), note.gain, SoundPan::At(note.pan));
+    SoundReverb({.feedback = 0.78f, .damping = 0.3f, .wet = 0.35f}).Apply(buffer);
+    return Finish(std::move(buffer), "solved", -3, 0.6);
+}
+
+}  // namespace Assets

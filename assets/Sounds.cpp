@@ -1,0 +1,33 @@
+#include "assets/Sounds.h"
+
+#include "assets/MusicTrack.h"
+#include "assets/SoundEffects.h"
+
+namespace Assets {
+
+Platform::AudioClipPtr Sounds::ClickUi() {
+    static const Platform::AudioClipPtr clip = SoundEffects::ClickUi();
+    return clip;
+}
+
+Platform::AudioClipPtr Sounds::ClickHex() {
+    static const Platform::AudioClipPtr clip = SoundEffects::ClickHex();
+    return clip;
+}
+
+Platform::AudioClipPtr Sounds::Swap() {
+    static const Platform::AudioClipPtr clip = SoundEffects::Swap();
+    return clip;
+}
+
+Platform::AudioClipPtr Sounds::Solved() {
+    static const Platform::AudioClipPtr clip = SoundEffects::Solved();
+    return clip;
+}
+
+Platform::AudioClipPtr Sounds::Music() {
+    static const Platform::AudioClipPtr clip = MusicTrack::Synthesize();
+    return clip;
+}
+
+}  // namespace Assets

@@ -1,0 +1,25 @@
+#include <benchmark/benchmark.h>
+
+#include "assets/MusicTrack.h"
+#include "assets/SoundEffects.h"
+
+namespace {
+
+// The music is synthesized at start-up; its cost is the start-up's wait.
+void SoundSynthesizeMusic(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Assets::MusicTrack::Synthesize());
+    state.SetLabel("32 s stereo at 44.1 kHz");
+}
+BENCHMARK(SoundSynthesizeMusic)->Unit(benchmark::kMillisecond);
+
+void SoundSynthesizeEffects(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Assets::SoundEffects::ClickUi());
+        benchmark::DoNotOptimize(Assets::SoundEffects::ClickHex());
+        benchmark::DoNotOptimize(Assets::SoundEffects::Swap());
+        benchmark::DoNotOptimize(Assets::SoundEffects::Solved());
+    }
+}
+BENCHMARK(SoundSynthesizeEffects)->Unit(benchmark::kMillisecond);
+
+}  // namespace
