@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/anim/TweenSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/render/RenderSystem.h"
 
 namespace Platform {
@@ -10,6 +11,7 @@ void Systems::Install(Runtime& runtime) {
     TweenSystem::Install(runtime);
     AnimatorSystem::Install(runtime);
     RenderSystem::Install(runtime);
+    AudioSystem::Install(runtime);
 }
 
 }  // namespace Platform
