@@ -51,6 +51,8 @@ void GameEngine::StartGame(const LevelPack::LevelPack& levelPack, int level) {
 
 void GameEngine::ExitToMainMenu() { Navigate(ExitToMainMenuCoroutine()); }
 
+void GameEngine::StartSavedGame() { Navigate(StartSavedGameCoroutine()); }
+
 // A second request while a change of screen runs (a fast double tap) is ignored: both would
 // unload the same scene.
 void GameEngine::Navigate(Platform::Coroutine routine) {
@@ -86,6 +88,14 @@ Platform::Coroutine GameEngine::StartGameCoroutine(LevelPack::LevelPack levelPac
     StartLevel(levelPack, level);
 }
 
+// A saved state that names no level of the catalog cannot be resumed; the Game scene is not
+// left without a level: the player picks one in the level menu instead.
+Platform::Coroutine GameEngine::StartSavedGameCoroutine() {
+    co_await UnloadCurrentSceneCoroutine();
+    co_await LoadSceneCoroutine(gameScene);
+    if (!StartSavedLevel()) co_await OpenLevelMenuCoroutine();
+}
+
 Platform::Coroutine GameEngine::ExitToMainMenuCoroutine() {
     co_await UnloadCurrentSceneCoroutine();
     co_await LoadSceneCoroutine(mainMenuScene);
@@ -94,6 +104,11 @@ Platform::Coroutine GameEngine::ExitToMainMenuCoroutine() {
 void GameEngine::StartLevel(const LevelPack::LevelPack& levelPack, int level) {
     Platform::GameObject* controllers = Platform::GameObject::Find("Controllers");
     controllers->GetComponent<Game::GameController>()->StartLevel(levelPack, level);
+}
+
+bool GameEngine::StartSavedLevel() {
+    Platform::GameObject* controllers = Platform::GameObject::Find("Controllers");
+    return controllers->GetComponent<Game::GameController>()->StartSavedLevel();
 }
 
 }  // namespace Engine

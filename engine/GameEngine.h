@@ -19,6 +19,7 @@ public:
     void OpenLevelMenu();
     void StartGame(const LevelPack::LevelPack& levelPack, int level);
     void ExitToMainMenu();
+    void StartSavedGame();
 
     // True while a change of screen is under way.
     bool Navigating() const { return _navigating; }
@@ -36,7 +37,9 @@ private:
     Platform::Coroutine OpenLevelMenuCoroutine();
     Platform::Coroutine StartGameCoroutine(LevelPack::LevelPack levelPack, int level);
     Platform::Coroutine ExitToMainMenuCoroutine();
+    Platform::Coroutine StartSavedGameCoroutine();
     void StartLevel(const LevelPack::LevelPack& levelPack, int level);
+    bool StartSavedLevel();
 
     Platform::SceneHandle _currentScene;
     bool _navigating = false;

@@ -7,6 +7,9 @@
 #include "game/GameController.h"
 #include "levels/LevelPacks.h"
 #include "platform/GameObject.h"
+#include "platform/PreferencesStore.h"
+#include "platform/Services.h"
+#include "progress/LevelSaveStateSaver.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "scenes/EngineScene.h"
@@ -23,6 +26,7 @@ const std::vector<std::string> screens{"MainMenu", "LevelMenu", "Game"};
 class SceneFlow : public testing::Test {
 protected:
     void SetUp() override {
+        Platform::Services::Install(&store, nullptr);
         host.Register(Scenes::EngineScene::Name, Scenes::EngineScene::Build);
         for (const auto& name : screens)
             host.Register(name, [this, name](Platform::Scene& scene) {
@@ -53,6 +57,9 @@ protected:
         return host.StepUntil([this] { return !Engine().Navigating(); });
     }
 
+    void TearDown() override { Platform::Services::Install(nullptr, nullptr); }
+
+    Platform::PreferencesStore store = Platform::PreferencesStore::InMemory();
     Testing::TestHost host;
     std::map<std::string, int> loads;
     int maxOpenScreens = 0;
@@ -135,6 +142,35 @@ TEST_F(SceneFlow, ASecondNavigationWhileOneRunsIsIgnored) {
     Engine().ExitToMainMenu();
     ASSERT_TRUE(StepUntilSettled());
     EXPECT_TRUE(IsOpen("MainMenu")) << "a request after the first has finished is carried out";
+}
+
+TEST_F(SceneFlow, StartSavedGameResumesTheLevelTheSavedStateNames) {
+    Engine::LevelSaveState::LevelSaveStateSaver::Save(store, {"levelpack3", 8, {}});
+    StartWith({"MainMenu"});
+    host.Step();
+    testing::internal::CaptureStderr();  // the pack files are not part of this test
+    Engine().StartSavedGame();
+    ASSERT_TRUE(StepUntilSettled());
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(IsOpen("Game"));
+    EXPECT_EQ(Controller()->GetLevelPack().Id, "levelpack3");
+    EXPECT_EQ(Controller()->GetLevel(), 8);
+}
+
+TEST_F(SceneFlow, ASavedStateOfNoKnownLevelOpensTheLevelMenuAndIsDropped) {
+    for (const auto& save : {Engine::LevelSaveState::LevelSaveState{"levelpack9", 1, {}},
+                             Engine::LevelSaveState::LevelSaveState{"levelpack1", 101, {}}}) {
+        Engine::LevelSaveState::LevelSaveStateSaver::Save(store, save);
+        StartWith({"MainMenu"});
+        host.Step();
+        Engine().StartSavedGame();
+        ASSERT_TRUE(StepUntilSettled());
+        EXPECT_TRUE(IsOpen("LevelMenu")) << save.LevelPackId << " " << save.Level;
+        EXPECT_FALSE(IsOpen("Game"));
+        EXPECT_EQ(maxOpenScreens, 1);
+        EXPECT_FALSE(store.HasKey("save_state"));
+        Scenes().UnloadAll();
+    }
 }
 
 TEST_F(SceneFlow, UnloadingAScreenClearsTheGamePlayBlock) {

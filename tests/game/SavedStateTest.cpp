@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "game/GameController.h"
+
+namespace {
+
+using Engine::LevelPack::Cell;
+using Engine::LevelPack::Level;
+using Engine::LevelSaveState::LevelSaveState;
+using Game::GameController;
+
+Level ThreeCells() {
+    Level level;
+    for (int id : {10, 11, 12}) {
+        Cell cell;
+        cell.Id = id;
+        cell.X = id - 10;
+        level.Cells.push_back(cell);
+    }
+    return level;
+}
+
+TEST(SavedState, MovesEveryCellToItsSavedPlaceAndLock) {
+    Level level = ThreeCells();
+    const LevelSaveState save{"levelpack3", 2, {{12, {0, 0}, false}, {10, {2, 0}, true}, {11, {1, -1}, false}}};
+    ASSERT_TRUE(GameController::LoadSavedState(level, save));
+    EXPECT_EQ(level.Cells[0].X, 2);
+    EXPECT_TRUE(level.Cells[0].Locked);
+    EXPECT_EQ(level.Cells[1].Y, -1);
+    EXPECT_EQ(level.Cells[2].X, 0);
+}
+
+TEST(SavedState, AStateThatDoesNotFitLeavesTheLevelAsLoaded) {
+    const std::vector<std::pair<const char*, LevelSaveState>> cases{
+        {"one hex short", {"p", 1, {{10, {5, 5}, true}, {11, {6, 6}, false}}}},
+        {"an id of no cell", {"p", 1, {{10, {5, 5}, true}, {11, {6, 6}, false}, {99, {7, 7}, false}}}},
+        {"one cell named twice, another not at all", {"p", 1, {{10, {5, 5}, true}, {10, {6, 6}, false}, {12, {7, 7}, false}}}},
+    };
+    for (const auto& [name, save] : cases) {
+        Level level = ThreeCells();
+        EXPECT_FALSE(GameController::LoadSavedState(level, save)) << name;
+        EXPECT_EQ(level, ThreeCells()) << name;
+    }
+}
+
+}  // namespace
