@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/HexPosition.h"
+#include "board/PathLineData.h"
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/render/Sprite.h"
+
+namespace Platform {
+class Animator;
+class GameObject;
+}  // namespace Platform
+
+namespace Game {
+
+class References;
+class Settings;
+
+// One tile of the board: where it stands and belongs, its lines drawn as border and line
+// sprites, and its looks (appearing, selected, level finished, locked).
+class HexCell : public Platform::Component {
+public:
+    std::int32_t Id = 0;
+    HexUtils::HexPosition TargetHexCoords;
+    HexUtils::HexPosition HexCoords;
+    std::vector<PathLineData> PathLines;
+    bool Solved = false;
+    // Set by Lock() only, never cleared.
+    bool Locked = false;
+
+    void CreatePathLines();
+    void Select();
+    void StartSelectedAnimation();
+    void StartUnselectedAnimation();
+    void StartLevelFinishedAnimation();
+    void Emerge();
+    void UpdateColors();
+    void Lock();
+
+protected:
+    void Awake() override;
+
+private:
+    void CreatePathLineBorder(const PathLineData& pathLineData, float z, Platform::GameObject& parent);
+    void CreatePathLine(const PathLineData& pathLineData, float z, Platform::GameObject& parent);
+    void CreateLineObject(const char* name, const PathLineData& pathLineData, float z, Platform::GameObject& parent,
+                          const Platform::Sprite& sprite, Platform::Color color);
+    static int CalculateEdgeDistance(const PathLineData& pathLineData);
+    const Platform::Sprite& GetSprite(const PathLineData& pathLineData) const;
+    const Platform::Sprite& GetBorderSprite(const PathLineData& pathLineData) const;
+    static float GetRotation(const PathLineData& pathLineData);
+    Platform::Color GetColor(const PathLineData& pathLineData) const;
+    Platform::Color GetBorderColor(const PathLineData& pathLineData) const;
+    // Until the trailer recorder exists, a scene object of its name stands for it.
+    static bool FindTrailerRecorder();
+    Platform::GameObject& Child(const char* name) const;
+
+    Platform::Ref<References> _references;
+    Platform::Ref<Settings> _settings;
+    Platform::Animator* _animator = nullptr;
+    Platform::GameObject* _hexBackround = nullptr;
+    bool _trailerRecorder = false;
+};
+
+}  // namespace Game
