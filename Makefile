@@ -4,7 +4,7 @@ TYPE    ?= RelWithDebInfo
 JOBS    ?= $(shell nproc)
 WERROR  := $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: deps configure build run test bench levels clean
+.PHONY: deps configure build run test bench levels verify-levels clean
 
 deps:
 	@scripts/deps.sh
@@ -27,6 +27,16 @@ test: build
 
 bench: build
 	@$(BUILD)/quillora-bench $(ARGS)
+
+# Writes resources/LevelPacks from the generator's fixed seed; the files are committed.
+levels: configure
+	@cmake --build $(BUILD) --target quillora-levelgen
+	@$(BUILD)/quillora-levelgen --out resources/LevelPacks $(ARGS)
+
+# Proves every shipped level valid and uniquely solvable.
+verify-levels: configure
+	@cmake --build $(BUILD) --target quillora-levelgen
+	@$(BUILD)/quillora-levelgen --verify --resources resources $(ARGS)
 
 clean:
 	@rm -rf $(BUILD)

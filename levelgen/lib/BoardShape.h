@@ -1,0 +1,16 @@
+#pragma once
+
+#include "board/HexPosition.h"
+
+#include <string>
+#include <vector>
+
+namespace LevelGen {
+
+// The positions of a board and the name of its family, for the generator's report.
+struct BoardShape {
+    std::string Name;
+    std::vector<Game::HexUtils::HexPosition> Positions;
+};
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "levels/Level.h"
+
+#include <string>
+#include <vector>
+
+namespace LevelGen {
+
+// Everything a shipped level must be, except that it is uniquely solvable (UniquenessSolver
+// proves that): a well-formed board, solved at its targets and not at its start, locked cells in
+// place, every path one open line between two clear ends, most borders carrying a line, and
+// hexes large enough to touch.
+class LevelChecker {
+public:
+    static constexpr int MaxPathNumber = 3;
+    static constexpr int MinCoveragePercent = 55;
+
+    static std::vector<std::string> Problems(const Engine::LevelPack::Level& level);
+
+    // Share of the borders between two cells that carry a line, in percent (at the targets).
+    static int CoveragePercent(const Engine::LevelPack::Level& level);
+
+    // The number of cells each path runs through, by path number; 0 for an unused number.
+    static std::vector<int> PathLengths(const Engine::LevelPack::Level& level);
+};
+
+}

@@ -1,0 +1,212 @@
+#include "levelgen/lib/LevelGenerator.h"
+
+#include "levelgen/lib/Difficulty.h"
+#include "levelgen/lib/FixedScripts.h"
+#include "levelgen/lib/HexBoard.h"
+#include "levelgen/lib/LevelChecker.h"
+#include "levelgen/lib/LevelProof.h"
+#include "levelgen/lib/PathGrower.h"
+#include "levelgen/lib/Scrambler.h"
+#include "levelgen/lib/ShapeCatalog.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace LevelGen {
+
+using Engine::LevelPack::Cell;
+using Engine::LevelPack::Level;
+using Engine::LevelPack::Line;
+
+namespace {
+
+std::string Join(const std::vector<std::string>& problems)
+{
+    std::string text;
+    for (const std::string& problem : problems) {
+        text += (text.empty() ? "" : "; ") + problem;
+    }
+    return text;
+}
+
+bool Contains(const std::vector<HexPosition>& positions, HexPosition position)
+{
+    return std::find(positions.begin(), positions.end(), position) != positions.end();
+}
+
+// Positions a script needs to move: never locked.
+std::vector<HexPosition> ScriptedPositions(LevelKind kind)
+{
+    switch (kind) {
+    case LevelKind::FirstTutorial: return {{-1, 0}, {0, -1}, {1, -1}, {0, 0}};
+    case LevelKind::SecondTutorial: return {FixedScripts::TutorialHintPosition};
+    case LevelKind::Trailer: return {};
+    case LevelKind::Regular: return {};
+    }
+    return {};
+}
+
+std::vector<std::string> ScriptProblems(LevelKind kind, const Level& level)
+{
+    switch (kind) {
+    case LevelKind::FirstTutorial: return FixedScripts::FirstTutorialProblems(level);
+    case LevelKind::SecondTutorial: return FixedScripts::SecondTutorialProblems(level);
+    case LevelKind::Trailer: return FixedScripts::TrailerProblems(level);
+    case LevelKind::Regular: return {};
+    }
+    return {};
+}
+
+// Cells in the order of their start positions, numbered in that order.
+void NumberByStart(Level& level)
+{
+    std::stable_sort(level.Cells.begin(), level.Cells.end(), [](const Cell& a, const Cell& b) {
+        return std::pair(a.X + 2 * a.Y, a.X) < std::pair(b.X + 2 * b.Y, b.X);
+    });
+    for (std::size_t index = 0; index < level.Cells.size(); ++index) {
+        level.Cells[index].Id = static_cast<std::int32_t>(index);
+    }
+}
+
+}
+
+LevelGenerator::LevelGenerator(const PackPlan& plan, std::uint64_t seed) : _plan(plan), _seed(seed) {}
+
+GeneratedLevel LevelGenerator::Generate(const LevelRequest& request) const
+{
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        if (std::optional<GeneratedLevel> level = Attempt(request, attempt)) {
+            level->Attempts = attempt + 1;
+            level->Slot = request.Slot;
+            return *level;
+        }
+    }
+    throw std::runtime_error(_plan.Id + " slot " + std::to_string(request.Slot + 1) + ": no level after "
+        + std::to_string(MaxAttempts) + " attempts");
+}
+
+std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& request, int attempt) const
+{
+    Rng rng(Rng::Mix(_seed, static_cast<std::uint64_t>(_plan.Index), static_cast<std::uint64_t>(request.Slot),
+        static_cast<std::uint64_t>(attempt)));
+    // A level that keeps coming out too easy grows a little.
+    const int cells = std::min(_plan.MaxCells, request.Cells + attempt / 20);
+    const BoardShape shape = ShapeFor(request, cells, rng);
+    const std::vector<HexPosition> required = ScriptedPositions(request.Kind);
+    if (!std::all_of(required.begin(), required.end(), [&](HexPosition p) { return Contains(shape.Positions, p); })) {
+        return std::nullopt;
+    }
+    const HexBoard board(shape.Positions);
+    const int pathCount = PackPlan::PathCountFor(board.Size());
+    PathGrower grower(board, rng);
+    const std::optional<PathPicture> picture
+        = grower.Grow(pathCount, rng.Between(65, 80), LevelChecker::MinCoveragePercent);
+    if (!picture) {
+        return std::nullopt;
+    }
+    GeneratedLevel result;
+    result.Shape = shape.Name;
+    Level level = Draw(*picture, rng);
+    if (!AddAnchors(request, level, rng, result)) {
+        return std::nullopt;
+    }
+    switch (request.Kind) {
+    case LevelKind::FirstTutorial: Scrambler::ForFirstTutorial(level); break;
+    case LevelKind::Trailer: Scrambler::ForTrailer(level, rng); break;
+    case LevelKind::SecondTutorial:
+    case LevelKind::Regular: Scrambler::Shuffle(level, rng); break;
+    }
+    NumberByStart(level);
+    if (!ScriptProblems(request.Kind, level).empty()) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> problems = LevelChecker::Problems(level);
+    if (!problems.empty()) {
+        throw std::logic_error(_plan.Id + " slot " + std::to_string(request.Slot + 1) + ": " + Join(problems));
+    }
+    result.Difficulty = Difficulty::Of(level);
+    if (result.Difficulty < request.MinDifficulty) {
+        return std::nullopt;
+    }
+    result.CoveragePercent = LevelChecker::CoveragePercent(level);
+    result.Level = std::move(level);
+    return result;
+}
+
+BoardShape LevelGenerator::ShapeFor(const LevelRequest& request, int cells, Rng& rng) const
+{
+    switch (request.Kind) {
+    case LevelKind::FirstTutorial: return {"tutorial", {{-1, 0}, {0, -1}, {1, -1}, {0, 0}}};
+    case LevelKind::Trailer: {
+        std::vector<HexPosition> positions = ShapeCatalog::Hexagon(2);
+        positions.push_back({2, -3});
+        positions.push_back({-2, -1});
+        return {"trailer hexagon", positions};
+    }
+    case LevelKind::SecondTutorial:
+    case LevelKind::Regular: break;
+    }
+    return ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells);
+}
+
+Level LevelGenerator::Draw(const PathPicture& picture, Rng& rng)
+{
+    // Paths take path numbers at random, so colours vary from level to level.
+    std::vector<int> numbers{0, 1, 2, 3};
+    rng.Shuffle(numbers);
+    const HexBoard& board = picture.Board();
+    Level level;
+    for (int index = 0; index < board.Size(); ++index) {
+        std::vector<PictureLine> lines = picture.LinesAt(index);
+        // Crossings get a random over and under; a path end lies on top, so its point shows.
+        rng.Shuffle(lines);
+        std::stable_partition(lines.begin(), lines.end(), [](const PictureLine& line) { return !line.IsEnd(); });
+        Cell cell;
+        cell.X = cell.TargetX = board.PositionOf(index).x;
+        cell.Y = cell.TargetY = board.PositionOf(index).y;
+        for (std::size_t layer = 0; layer < lines.size(); ++layer) {
+            const PictureLine& line = lines[layer];
+            const bool flip = rng.Chance(50) && !line.IsEnd();
+            cell.Lines.push_back(Line{numbers[line.Path], static_cast<std::int32_t>(layer),
+                flip ? line.EdgeB : line.EdgeA, flip ? line.EdgeA : line.EdgeB});
+        }
+        level.Cells.push_back(std::move(cell));
+    }
+    return level;
+}
+
+bool LevelGenerator::AddAnchors(const LevelRequest& request, Level& level, Rng& rng, GeneratedLevel& result) const
+{
+    const std::vector<HexPosition> scripted = ScriptedPositions(request.Kind);
+    const bool mayLock = request.Kind == LevelKind::Regular || request.Kind == LevelKind::SecondTutorial;
+    for (int locks = 0;; ++locks) {
+        const LevelProof::Outcome proof = LevelProof::Prove(level, ProofNodeLimit);
+        result.SolverNodes += proof.Nodes;
+        if (proof.Unique) {
+            result.Locks = locks;
+            return true;
+        }
+        if (proof.Exhausted || !mayLock || locks >= _plan.MaxLocks) {
+            return false;
+        }
+        // Lock one of the cells the second solution moves: that solution is gone, and the
+        // anchor tends to rule out its neighbours too.
+        std::vector<HexPosition> candidates;
+        for (HexPosition position : proof.Differences) {
+            if (!Contains(scripted, position)) {
+                candidates.push_back(position);
+            }
+        }
+        if (candidates.empty()) {
+            return false;
+        }
+        const HexPosition anchor = rng.Pick(candidates);
+        for (Cell& cell : level.Cells) {
+            if (cell.TargetX == anchor.x && cell.TargetY == anchor.y) {
+                cell.Locked = true;
+            }
+        }
+    }
+}
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "levelgen/lib/BoardShape.h"
+#include "levelgen/lib/PackPlan.h"
+#include "levelgen/lib/PathPicture.h"
+#include "levelgen/lib/Rng.h"
+#include "levels/Level.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace LevelGen {
+
+// The levels whose layout scripted play relies on.
+enum class LevelKind { Regular, FirstTutorial, SecondTutorial, Trailer };
+
+struct LevelRequest {
+    LevelKind Kind = LevelKind::Regular;
+    int Slot = 0;
+    int Cells = 0;
+    // Retry until the level is at least this hard, so fixed levels stay at the front.
+    double MinDifficulty = 0;
+};
+
+struct GeneratedLevel {
+    Engine::LevelPack::Level Level;
+    double Difficulty = 0;
+    int Attempts = 0;
+    std::int64_t SolverNodes = 0;
+    std::string Shape;
+    int CoveragePercent = 0;
+    int Locks = 0;
+    int Slot = 0;
+};
+
+// Makes one level: a board shape, a picture of paths on it, a proof that the picture is the
+// only solution (locking an anchor cell where a second solution differs, up to the pack's
+// limit), and a scrambled start. Any attempt that falls short is thrown away and the next
+// starts from its own seed. Throws std::runtime_error when no attempt succeeds, and
+// std::logic_error when a finished level breaks a rule it was built to keep.
+class LevelGenerator {
+public:
+    static constexpr int MaxAttempts = 400;
+    static constexpr std::int64_t ProofNodeLimit = 200'000;
+
+    LevelGenerator(const PackPlan& plan, std::uint64_t seed);
+
+    GeneratedLevel Generate(const LevelRequest& request) const;
+
+private:
+    std::optional<GeneratedLevel> Attempt(const LevelRequest& request, int attempt) const;
+    BoardShape ShapeFor(const LevelRequest& request, int cells, Rng& rng) const;
+    static Engine::LevelPack::Level Draw(const PathPicture& picture, Rng& rng);
+    bool AddAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng, GeneratedLevel& result) const;
+
+    PackPlan _plan;
+    std::uint64_t _seed;
+};
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "levels/Level.h"
+
+#include <string>
+#include <vector>
+
+namespace LevelGen {
+
+// Writes the pack file format: compact JSON, one level per line so changes show level by level,
+// keys in the reader's field order, -1 written out for a path end.
+class PackWriter {
+public:
+    static std::string Write(const std::vector<Engine::LevelPack::Level>& levels);
+};
+
+}

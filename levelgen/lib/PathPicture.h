@@ -1,0 +1,49 @@
+#pragma once
+
+#include "levelgen/lib/HexBoard.h"
+
+#include <vector>
+
+namespace LevelGen {
+
+// One line of the solved picture: a path that crosses the cell from edge A to edge B, or ends
+// at the centre when B is Centre.
+struct PictureLine {
+    static constexpr int Centre = -1;
+
+    int Path = 0;
+    int EdgeA = 0;
+    int EdgeB = Centre;
+
+    bool IsEnd() const { return EdgeB == Centre; }
+    bool Reaches(int edge) const { return EdgeA == edge || EdgeB == edge; }
+    // Sides between the two edges the short way round; 0 for a path end.
+    int Turn() const;
+};
+
+// The solved board as the player will see it: every cell's lines, each edge reached by at most
+// one line, so what meets at a border is plain.
+class PathPicture {
+public:
+    explicit PathPicture(const HexBoard& board);
+
+    const HexBoard& Board() const { return *_board; }
+    const std::vector<PictureLine>& LinesAt(int cell) const { return _lines[cell]; }
+    std::vector<PictureLine>& LinesAt(int cell) { return _lines[cell]; }
+
+    // The index in LinesAt of the line reaching `edge`, or -1.
+    int LineOn(int cell, int edge) const;
+    // A neighbour across `edge` exists and neither side has a line there.
+    bool IsBorderFree(int cell, int edge) const;
+    // At most one path end, and beside a path end only tight turns that keep clear of the centre.
+    bool IsCellClear(int cell) const;
+    int UsedBorders() const;
+    int BordersOfPath(int path) const;
+    int EmptyCellCount() const;
+
+private:
+    const HexBoard* _board;
+    std::vector<std::vector<PictureLine>> _lines;
+};
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "levelgen/lib/BoardShape.h"
+#include "levelgen/lib/Rng.h"
+
+#include <vector>
+
+namespace LevelGen {
+
+// Board shapes: hexagons, rounded hexagons, rings, rectangles, parallelograms in three
+// directions, triangles, capsules, bow ties and grown blobs. Every shape is centred on (0, 0),
+// where the appear animation starts, and fits a phone held upright.
+class ShapeCatalog {
+public:
+    static std::vector<Game::HexUtils::HexPosition> Hexagon(int radius);
+
+    // Every regular shape with a cell count in [minCells, maxCells].
+    static std::vector<BoardShape> Regular(int minCells, int maxCells);
+
+    // A compact random blob of exactly `cells` cells.
+    static BoardShape Blob(Rng& rng, int cells);
+
+    // A shape of about `cells` cells, kept within [minCells, maxCells].
+    static BoardShape Pick(Rng& rng, int cells, int minCells, int maxCells);
+
+    // Moves the shape so that the position nearest its middle becomes (0, 0).
+    static std::vector<Game::HexUtils::HexPosition> Centred(std::vector<Game::HexUtils::HexPosition> positions);
+};
+
+}

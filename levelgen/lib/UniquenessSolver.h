@@ -1,0 +1,71 @@
+#pragma once
+
+#include "board/EdgeSignature.h"
+#include "levelgen/lib/HexBoard.h"
+#include "levelgen/lib/TypeSet.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace LevelGen {
+
+// Exact search for every arrangement of a level's movable cells on its positions that the
+// solution rule accepts. The rule sees only signatures, so cells are grouped into kinds of equal
+// signature and the search places kinds: arrangements that differ only by trading equal cells
+// count once. Each position keeps the kinds still possible there; placing one narrows its
+// neighbours to kinds that meet it on the shared edge, and each kind must fill exactly as many
+// positions as it has cells. Branching picks the position with the fewest kinds left.
+class UniquenessSolver {
+public:
+    struct Result {
+        // Arrangements found, at most the limit asked for.
+        int Solutions = 0;
+        // Search steps taken.
+        std::int64_t Nodes = 0;
+        // The step limit ran out before the search was complete: nothing is proven.
+        bool Exhausted = false;
+        // Positions where an accepted arrangement other than the targets puts another kind.
+        std::vector<int> Differences;
+    };
+
+    // `targets[cell]` is the signature of the cell that belongs at board cell `cell`;
+    // locked cells stay where they are.
+    UniquenessSolver(const HexBoard& board, std::vector<Game::Solution::EdgeSignature> targets, std::vector<bool> locked);
+
+    // Searches until `maxSolutions` arrangements are found, the search is complete or it has
+    // taken `nodeLimit` steps.
+    Result Solve(std::int64_t nodeLimit, int maxSolutions = 2);
+
+    int KindCount() const { return static_cast<int>(_kindCount.size()); }
+
+private:
+    using Domains = std::vector<TypeSet>;
+
+    void BuildKinds();
+    bool InitialDomains(Domains& domains) const;
+    bool Propagate(Domains& domains, std::vector<int> queue) const;
+    bool Narrow(Domains& domains, int cell, std::vector<int>& queue) const;
+    bool CountKinds(Domains& domains, std::vector<int>& queue) const;
+    void Search(Domains& domains);
+    void Record(const Domains& domains);
+    int EdgeValue(const Game::Solution::EdgeSignature& signature, int edge);
+
+    const HexBoard& _board;
+    std::vector<Game::Solution::EdgeSignature> _targets;
+    std::vector<bool> _locked;
+    // Small codes for what a signature holds on an edge: 0 none, then one per path number.
+    std::vector<std::int32_t> _pathCodes;
+    std::vector<int> _targetKind;
+    std::vector<std::array<int, 6>> _kindEdges;
+    std::vector<int> _kindCount;
+    // _withValue[edge][value]: kinds whose edge holds value.
+    std::array<std::vector<TypeSet>, 6> _withValue;
+    int _valueCount = 1;
+
+    std::int64_t _nodeLimit = 0;
+    int _maxSolutions = 0;
+    Result _result;
+};
+
+}

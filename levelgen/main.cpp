@@ -1,0 +1,222 @@
+// quillora-levelgen: writes the five level packs from a seed, or proves the shipped ones.
+#include "levelgen/lib/PackGenerator.h"
+#include "levelgen/lib/LevelProof.h"
+#include "levelgen/lib/PackVerifier.h"
+#include "levels/LevelPackLoader.h"
+#include "platform/TextResources.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace LevelGen;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* Usage =
+    "usage: quillora-levelgen [--seed N] [--out DIR] [--pack ID] [--jobs N]\n"
+    "       quillora-levelgen --verify [--resources DIR] [--jobs N]\n"
+    "Writes LevelPacks/levelpack1..5 into DIR (default: the source tree's resources/LevelPacks),\n"
+    "or, with --verify, proves every level of the packs under DIR/LevelPacks uniquely solvable.\n";
+
+struct Options {
+    bool Verify = false;
+    std::uint64_t Seed = PackGenerator::DefaultSeed;
+    std::filesystem::path Out = QUILLORA_RESOURCES_DIR "/LevelPacks";
+    std::filesystem::path Resources = QUILLORA_RESOURCES_DIR;
+    std::optional<std::string> Pack;
+    int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+};
+
+[[noreturn]] void Refuse(const std::string& message)
+{
+    std::cerr << "quillora-levelgen: " << message << "\n" << Usage;
+    std::exit(2);
+}
+
+Options Parse(int argc, char** argv)
+{
+    Options options;
+    for (int index = 1; index < argc; ++index) {
+        const std::string option = argv[index];
+        auto value = [&]() -> std::string {
+            if (index + 1 >= argc) {
+                Refuse(option + " needs a value");
+            }
+            return argv[++index];
+        };
+        try {
+            if (option == "--verify") {
+                options.Verify = true;
+            } else if (option == "--seed") {
+                options.Seed = std::stoull(value());
+            } else if (option == "--out") {
+                options.Out = value();
+            } else if (option == "--resources") {
+                options.Resources = value();
+            } else if (option == "--pack") {
+                options.Pack = value();
+            } else if (option == "--jobs") {
+                options.Jobs = std::max(1, std::stoi(value()));
+            } else if (option == "--help") {
+                std::cout << Usage;
+                std::exit(0);
+            } else {
+                Refuse("unknown option " + option);
+            }
+        } catch (const std::logic_error&) {
+            Refuse("bad number for " + option);
+        }
+    }
+    return options;
+}
+
+std::vector<PackPlan> SelectedPlans(const Options& options)
+{
+    std::vector<PackPlan> plans = PackPlan::All();
+    if (options.Pack) {
+        std::erase_if(plans, [&](const PackPlan& plan) { return plan.Id != *options.Pack; });
+        if (plans.empty()) {
+            Refuse("no pack " + *options.Pack);
+        }
+    }
+    return plans;
+}
+
+// Written beside the target and renamed over it, so a failed run never leaves half a file.
+void WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            throw std::runtime_error("cannot write " + temporary.string());
+        }
+    }
+    std::filesystem::rename(temporary, path);
+}
+
+void Summarise(const GeneratedPack& pack, double seconds)
+{
+    std::size_t fewest = pack.Levels.front().Level.Cells.size();
+    std::size_t most = fewest;
+    int lowCoverage = 100;
+    int highCoverage = 0;
+    int locked = 0;
+    for (const GeneratedLevel& level : pack.Levels) {
+        fewest = std::min(fewest, level.Level.Cells.size());
+        most = std::max(most, level.Level.Cells.size());
+        lowCoverage = std::min(lowCoverage, level.CoveragePercent);
+        highCoverage = std::max(highCoverage, level.CoveragePercent);
+        locked += level.Locks > 0 ? 1 : 0;
+    }
+    const auto& levels = pack.Levels;
+    std::printf("%s (%s): %.1f s, %zu..%zu cells, difficulty %.1f / %.1f / %.1f bits (first / median / last), "
+                "borders with a line %d..%d%%, %d levels with anchors\n",
+        pack.Plan.Id.c_str(), pack.Plan.Name.c_str(), seconds, fewest, most, levels.front().Difficulty,
+        levels[levels.size() / 2].Difficulty, levels.back().Difficulty, lowCoverage, highCoverage, locked);
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const GeneratedLevel& level = levels[index];
+        std::printf("  level %3zu: %3zu cells, %-16s difficulty %6.1f, locks %d, borders %d%%, attempts %d, proof steps %lld\n",
+            index + 1, level.Level.Cells.size(), level.Shape.c_str(), level.Difficulty, level.Locks,
+            level.CoveragePercent, level.Attempts, static_cast<long long>(level.SolverNodes));
+    }
+}
+
+int Generate(const Options& options)
+{
+    std::filesystem::create_directories(options.Out);
+    const auto start = Clock::now();
+    for (const PackPlan& plan : SelectedPlans(options)) {
+        const auto packStart = Clock::now();
+        const GeneratedPack pack = PackGenerator::Generate(plan, options.Seed, options.Jobs);
+        WriteFile(options.Out / plan.Id, pack.Text);
+        Summarise(pack, std::chrono::duration<double>(Clock::now() - packStart).count());
+    }
+    std::printf("all packs written to %s in %.1f s\n", options.Out.string().c_str(),
+        std::chrono::duration<double>(Clock::now() - start).count());
+    return 0;
+}
+
+int Verify(const Options& options)
+{
+    Platform::TextResources::SetRoot(options.Resources);
+    struct Job {
+        std::string Pack;
+        int Number;
+    };
+    std::vector<Job> jobs;
+    for (const PackPlan& plan : SelectedPlans(options)) {
+        for (int number = 1; number <= plan.LevelCount; ++number) {
+            jobs.push_back({plan.Id, number});
+        }
+    }
+    const auto start = Clock::now();
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::int64_t> mostNodes{0};
+    std::mutex output;
+    int failures = 0;
+    auto work = [&] {
+        for (std::size_t index = next++; index < jobs.size(); index = next++) {
+            const Job& job = jobs[index];
+            std::vector<std::string> problems;
+            try {
+                const auto level = Engine::LevelPack::LevelPackLoader::Load(job.Pack, job.Number - 1);
+                const PackVerifier::Verdict verdict
+                    = PackVerifier::VerifyLevel(job.Pack, job.Number, level, LevelProof::GenerousNodeLimit);
+                problems = verdict.Problems;
+                std::int64_t seen = mostNodes.load();
+                while (verdict.Nodes > seen && !mostNodes.compare_exchange_weak(seen, verdict.Nodes)) {
+                }
+            } catch (const std::exception& error) {
+                problems.push_back(error.what());
+            }
+            const std::lock_guard lock(output);
+            for (const std::string& problem : problems) {
+                std::cerr << job.Pack << " level " << job.Number << ": " << problem << "\n";
+                ++failures;
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int worker = 0; worker < options.Jobs; ++worker) {
+        workers.emplace_back(work);
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (failures > 0) {
+        std::cerr << failures << " problems in the level packs\n";
+        return 1;
+    }
+    std::printf("%zu levels valid and uniquely solvable (%.1f s, at most %lld search steps for one level)\n",
+        jobs.size(), seconds, static_cast<long long>(mostNodes.load()));
+    return 0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    const Options options = Parse(argc, argv);
+    try {
+        return options.Verify ? Verify(options) : Generate(options);
+    } catch (const std::exception& error) {
+        std::cerr << "quillora-levelgen: " << error.what() << "\n";
+        return 1;
+    }
+}
