@@ -1,4 +1,5 @@
 // quillora-levelgen: writes the five level packs from a seed, or proves the shipped ones.
+#include "levelgen/lib/PackFiles.h"
 #include "levelgen/lib/PackGenerator.h"
 #include "levelgen/lib/LevelProof.h"
 #include "levelgen/lib/PackVerifier.h"
@@ -12,8 +13,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -95,20 +96,6 @@ std::vector<PackPlan> SelectedPlans(const Options& options)
     return plans;
 }
 
-// Written beside the target and renamed over it, so a failed run never leaves half a file.
-void WriteFile(const std::filesystem::path& path, const std::string& text)
-{
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            throw std::runtime_error("cannot write " + temporary.string());
-        }
-    }
-    std::filesystem::rename(temporary, path);
-}
-
 void Summarise(const GeneratedPack& pack, double seconds)
 {
     std::size_t fewest = pack.Levels.front().Level.Cells.size();
@@ -123,11 +110,24 @@ void Summarise(const GeneratedPack& pack, double seconds)
         highCoverage = std::max(highCoverage, level.CoveragePercent);
         locked += level.Locks > 0 ? 1 : 0;
     }
+    std::map<std::string, int> retries;
+    int retried = 0;
+    for (const GeneratedLevel& level : pack.Levels) {
+        retried += level.Attempts > 1 ? 1 : 0;
+        for (const auto& [reason, count] : level.Retries) {
+            retries[reason] += count;
+        }
+    }
     const auto& levels = pack.Levels;
     std::printf("%s (%s): %.1f s, %zu..%zu cells, difficulty %.1f / %.1f / %.1f bits (first / median / last), "
                 "borders with a line %d..%d%%, %d levels with anchors\n",
         pack.Plan.Id.c_str(), pack.Plan.Name.c_str(), seconds, fewest, most, levels.front().Difficulty,
         levels[levels.size() / 2].Difficulty, levels.back().Difficulty, lowCoverage, highCoverage, locked);
+    std::printf("  %d levels needed more than one attempt;", retried);
+    for (const auto& [reason, count] : retries) {
+        std::printf(" %s: %d,", reason.c_str(), count);
+    }
+    std::printf("\n");
     for (std::size_t index = 0; index < levels.size(); ++index) {
         const GeneratedLevel& level = levels[index];
         std::printf("  level %3zu: %3zu cells, %-16s difficulty %6.1f, locks %d, borders %d%%, attempts %d, proof steps %lld\n",
@@ -138,12 +138,11 @@ void Summarise(const GeneratedPack& pack, double seconds)
 
 int Generate(const Options& options)
 {
-    std::filesystem::create_directories(options.Out);
     const auto start = Clock::now();
     for (const PackPlan& plan : SelectedPlans(options)) {
         const auto packStart = Clock::now();
         const GeneratedPack pack = PackGenerator::Generate(plan, options.Seed, options.Jobs);
-        WriteFile(options.Out / plan.Id, pack.Text);
+        PackFiles::Write(options.Out, plan.Id, pack.Text);
         Summarise(pack, std::chrono::duration<double>(Clock::now() - packStart).count());
     }
     std::printf("all packs written to %s in %.1f s\n", options.Out.string().c_str(),

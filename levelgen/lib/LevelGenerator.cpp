@@ -74,18 +74,22 @@ LevelGenerator::LevelGenerator(const PackPlan& plan, std::uint64_t seed) : _plan
 
 GeneratedLevel LevelGenerator::Generate(const LevelRequest& request) const
 {
+    std::map<std::string, int> retries;
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
-        if (std::optional<GeneratedLevel> level = Attempt(request, attempt)) {
+        std::string reason;
+        if (std::optional<GeneratedLevel> level = Attempt(request, attempt, reason)) {
             level->Attempts = attempt + 1;
             level->Slot = request.Slot;
+            level->Retries = retries;
             return *level;
         }
+        ++retries[reason];
     }
     throw std::runtime_error(_plan.Id + " slot " + std::to_string(request.Slot + 1) + ": no level after "
         + std::to_string(MaxAttempts) + " attempts");
 }
 
-std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& request, int attempt) const
+std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& request, int attempt, std::string& retryReason) const
 {
     Rng rng(Rng::Mix(_seed, static_cast<std::uint64_t>(_plan.Index), static_cast<std::uint64_t>(request.Slot),
         static_cast<std::uint64_t>(attempt)));
@@ -94,6 +98,7 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& reques
     const BoardShape shape = ShapeFor(request, cells, rng);
     const std::vector<HexPosition> required = ScriptedPositions(request.Kind);
     if (!std::all_of(required.begin(), required.end(), [&](HexPosition p) { return Contains(shape.Positions, p); })) {
+        retryReason = "board lacks a scripted position";
         return std::nullopt;
     }
     const HexBoard board(shape.Positions);
@@ -102,12 +107,14 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& reques
     const std::optional<PathPicture> picture
         = grower.Grow(pathCount, rng.Between(65, 80), LevelChecker::MinCoveragePercent);
     if (!picture) {
+        retryReason = "paths did not cover the board";
         return std::nullopt;
     }
     GeneratedLevel result;
     result.Shape = shape.Name;
     Level level = Draw(*picture, rng);
-    if (!AddAnchors(request, level, rng, result)) {
+    retryReason = AddAnchors(request, level, rng, result);
+    if (!retryReason.empty()) {
         return std::nullopt;
     }
     switch (request.Kind) {
@@ -118,6 +125,7 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& reques
     }
     NumberByStart(level);
     if (!ScriptProblems(request.Kind, level).empty()) {
+        retryReason = "scripted moves did not fit";
         return std::nullopt;
     }
     const std::vector<std::string> problems = LevelChecker::Problems(level);
@@ -126,6 +134,7 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& reques
     }
     result.Difficulty = Difficulty::Of(level);
     if (result.Difficulty < request.MinDifficulty) {
+        retryReason = "easier than the fixed levels before it";
         return std::nullopt;
     }
     result.CoveragePercent = LevelChecker::CoveragePercent(level);
@@ -175,7 +184,7 @@ Level LevelGenerator::Draw(const PathPicture& picture, Rng& rng)
     return level;
 }
 
-bool LevelGenerator::AddAnchors(const LevelRequest& request, Level& level, Rng& rng, GeneratedLevel& result) const
+std::string LevelGenerator::AddAnchors(const LevelRequest& request, Level& level, Rng& rng, GeneratedLevel& result) const
 {
     const std::vector<HexPosition> scripted = ScriptedPositions(request.Kind);
     const bool mayLock = request.Kind == LevelKind::Regular || request.Kind == LevelKind::SecondTutorial;
@@ -184,10 +193,13 @@ bool LevelGenerator::AddAnchors(const LevelRequest& request, Level& level, Rng& 
         result.SolverNodes += proof.Nodes;
         if (proof.Unique) {
             result.Locks = locks;
-            return true;
+            return {};
         }
-        if (proof.Exhausted || !mayLock || locks >= _plan.MaxLocks) {
-            return false;
+        if (proof.Exhausted) {
+            return "uniqueness not settled within the step limit";
+        }
+        if (!mayLock || locks >= _plan.MaxLocks) {
+            return "not unique within the anchors allowed";
         }
         // Lock one of the cells the second solution moves: that solution is gone, and the
         // anchor tends to rule out its neighbours too.
@@ -198,7 +210,7 @@ bool LevelGenerator::AddAnchors(const LevelRequest& request, Level& level, Rng& 
             }
         }
         if (candidates.empty()) {
-            return false;
+            return "not unique, and only scripted cells could anchor it";
         }
         const HexPosition anchor = rng.Pick(candidates);
         for (Cell& cell : level.Cells) {

@@ -7,6 +7,7 @@
 #include "levels/Level.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,8 @@ struct GeneratedLevel {
     int CoveragePercent = 0;
     int Locks = 0;
     int Slot = 0;
+    // Why earlier attempts were thrown away, with how often.
+    std::map<std::string, int> Retries;
 };
 
 // Makes one level: a board shape, a picture of paths on it, a proof that the picture is the
@@ -49,10 +52,10 @@ public:
     GeneratedLevel Generate(const LevelRequest& request) const;
 
 private:
-    std::optional<GeneratedLevel> Attempt(const LevelRequest& request, int attempt) const;
+    std::optional<GeneratedLevel> Attempt(const LevelRequest& request, int attempt, std::string& retryReason) const;
     BoardShape ShapeFor(const LevelRequest& request, int cells, Rng& rng) const;
     static Engine::LevelPack::Level Draw(const PathPicture& picture, Rng& rng);
-    bool AddAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng, GeneratedLevel& result) const;
+    std::string AddAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng, GeneratedLevel& result) const;
 
     PackPlan _plan;
     std::uint64_t _seed;

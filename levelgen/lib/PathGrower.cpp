@@ -259,7 +259,7 @@ bool PathGrower::IsBalanced(int pathCount) const
     // No path much shorter than its share: every colour has to be a real path.
     const int share = _picture.UsedBorders() / pathCount;
     for (int path = 0; path < pathCount; ++path) {
-        if (_picture.BordersOfPath(path) * 2 < share) {
+        if (_picture.BordersOfPath(path) * 5 < share * 3) {
             return false;
         }
     }
