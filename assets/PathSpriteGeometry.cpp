@@ -52,10 +52,10 @@ void PathSpriteGeometry::AppendArc(std::vector<Sample>& samples, Vector2 from, V
     }
 }
 
-std::vector<PathSpriteGeometry::Sample> PathSpriteGeometry::Centreline(int edgeDistance) const {
+std::vector<PathSpriteGeometry::Sample> PathSpriteGeometry::Centreline(int edgeDistance, float overshoot) const {
     const Vector2 start = EdgeMidpoint(BaseEdge);
     const Vector2 inwards = Normalized(start) * -1.0f;
-    std::vector<Sample> samples{{start - inwards * Overshoot, LeftOf(inwards)}, {start, LeftOf(inwards)}};
+    std::vector<Sample> samples{{start - inwards * overshoot, LeftOf(inwards)}, {start, LeftOf(inwards)}};
     if (edgeDistance == 0) {
         samples.push_back({{0, 0}, LeftOf(inwards)});
         return samples;
@@ -65,12 +65,12 @@ std::vector<PathSpriteGeometry::Sample> PathSpriteGeometry::Centreline(int edgeD
     const Vector2 outwards = Normalized(end);
     if (edgeDistance < 3) AppendArc(samples, start, end, BaseEdge, endEdge);
     samples.push_back({end, LeftOf(outwards)});
-    samples.push_back({end + outwards * Overshoot, LeftOf(outwards)});
+    samples.push_back({end + outwards * overshoot, LeftOf(outwards)});
     return samples;
 }
 
-std::vector<Vector2> PathSpriteGeometry::RibbonOutline(int edgeDistance, float width) const {
-    const std::vector<Sample> samples = Centreline(edgeDistance);
+std::vector<Vector2> PathSpriteGeometry::RibbonOutline(int edgeDistance, float width, float overshoot) const {
+    const std::vector<Sample> samples = Centreline(edgeDistance, overshoot);
     const float half = width / 2;
     std::vector<Vector2> outline;
     outline.reserve(samples.size() * 2);

@@ -21,7 +21,10 @@ public:
     static constexpr float EndRadius = 0.115f;
     static constexpr float BorderEndRadius = 0.145f;
     // Beyond the side: covers the gap between cells drawn at 0.99 and a few pixels of filtering.
-    static constexpr float Overshoot = 0.02f;
+    // The border stops short of the line's end, so where a neighbour's ribbon runs on, the end
+    // of this border lies under this line and its soft edge never shows as a seam.
+    static constexpr float Overshoot = 0.03f;
+    static constexpr float BorderOvershoot = 0.016f;
 
     // Corner i of a hex one unit wide, counter-clockwise from the right-hand corner.
     explicit PathSpriteGeometry(const std::array<Platform::Vector3, 6>& corners);
@@ -29,8 +32,9 @@ public:
     // The middle of a side; edges run clockwise from the lower right (0) to the upper right (5).
     Platform::Vector2 EdgeMidpoint(int edge) const;
     // The ribbon's outline as one closed polygon, for a line `edgeDistance` sides clockwise from
-    // the top side (0: to the centre, where the end disc is added separately).
-    std::vector<Platform::Vector2> RibbonOutline(int edgeDistance, float width) const;
+    // the top side (0: to the centre, where the end disc is added separately), running `overshoot`
+    // past each side it reaches.
+    std::vector<Platform::Vector2> RibbonOutline(int edgeDistance, float width, float overshoot) const;
 
 private:
     struct Sample {
@@ -38,7 +42,7 @@ private:
         Platform::Vector2 side;  // unit normal to the left of the direction of travel
     };
 
-    std::vector<Sample> Centreline(int edgeDistance) const;
+    std::vector<Sample> Centreline(int edgeDistance, float overshoot) const;
     void AppendArc(std::vector<Sample>& samples, Platform::Vector2 from, Platform::Vector2 to, int fromEdge,
                    int toEdge) const;
     Platform::Vector2 SideLinesMeet(int edgeA, int edgeB) const;

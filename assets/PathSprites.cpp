@@ -19,8 +19,8 @@ namespace {
 
 constexpr float ShadowSize = 1.5f;
 constexpr float TileCornerRadius = 0.05f;
-constexpr Vector2 ShadowOffset{0.035f, -0.06f};
-constexpr float ShadowSoftness = 0.045f;
+constexpr Vector2 ShadowOffset{0.04f, -0.08f};
+constexpr float ShadowSoftness = 0.05f;
 
 // World units (y up, origin at the picture's centre) to the pixels of a square picture.
 class UnitFrame {
@@ -68,13 +68,13 @@ VectorPath TilePath(const UnitFrame& frame, float inset, float cornerRadius) {
 }
 
 TexturePtr Ribbon(const PathSprites::Corners& corners, int edgeDistance, float pixelsPerUnit, float width,
-                  float endRadius) {
+                  float overshoot, float endRadius) {
     const PathSpriteGeometry geometry(corners);
     const UnitFrame frame(1, pixelsPerUnit);
     VectorCanvas canvas(frame.Pixels(), frame.Pixels());
     VectorMask mask = canvas.NewMask();
     VectorPath ribbon;
-    ribbon.AddPolygon(frame.ToPixels(geometry.RibbonOutline(edgeDistance, width)));
+    ribbon.AddPolygon(frame.ToPixels(geometry.RibbonOutline(edgeDistance, width, overshoot)));
     mask.Fill(ribbon);
     if (edgeDistance == 0) {
         VectorPath end;
@@ -88,12 +88,13 @@ TexturePtr Ribbon(const PathSprites::Corners& corners, int edgeDistance, float p
 }  // namespace
 
 TexturePtr PathSprites::Line(const Corners& corners, int edgeDistance, float pixelsPerUnit) {
-    return Ribbon(corners, edgeDistance, pixelsPerUnit, PathSpriteGeometry::LineWidth, PathSpriteGeometry::EndRadius);
+    return Ribbon(corners, edgeDistance, pixelsPerUnit, PathSpriteGeometry::LineWidth, PathSpriteGeometry::Overshoot,
+                  PathSpriteGeometry::EndRadius);
 }
 
 TexturePtr PathSprites::Border(const Corners& corners, int edgeDistance, float pixelsPerUnit) {
     return Ribbon(corners, edgeDistance, pixelsPerUnit, PathSpriteGeometry::BorderWidth,
-                  PathSpriteGeometry::BorderEndRadius);
+                  PathSpriteGeometry::BorderOvershoot, PathSpriteGeometry::BorderEndRadius);
 }
 
 TexturePtr PathSprites::HexBackground(float pixelsPerUnit, Color top, Color bottom) {
@@ -122,7 +123,7 @@ TexturePtr PathSprites::HexShadow(float pixelsPerUnit, Color color) {
     const UnitFrame frame(ShadowSize, pixelsPerUnit);
     VectorCanvas canvas(frame.Pixels(), frame.Pixels());
     const Vector2 offset = frame.ToPixels(ShadowOffset) - frame.ToPixels({0, 0});
-    canvas.DropShadow(TilePath(frame, TileInset, TileCornerRadius), offset, ShadowSoftness * frame.Scale(), color);
+    canvas.DropShadow(TilePath(frame, 0, TileCornerRadius), offset, ShadowSoftness * frame.Scale(), color);
     return frame.Finish(canvas);
 }
 

@@ -30,9 +30,9 @@ namespace {
 // (rim and a dark socket, no tile) reads as set into the board.
 constexpr Color TileTop = Color::FromRgb(0x336B7C);
 constexpr Color TileBottom = Color::FromRgb(0x2A5A6A);
-constexpr Color Rim = Color::FromRgb(0x6FA3B1);
+constexpr Color Rim = Color::FromRgb(0x5C92A2);
 constexpr Color Socket = Palette::BackgroundDeep;
-constexpr Color Shadow = Color::FromRgb(0x08161C, 0.55f);
+constexpr Color Shadow = Color::FromRgb(0x061216, 0.7f);
 
 // The most a cell grows: the top of its selected pulse.
 constexpr float LiftedScale = 1.125f;

@@ -120,6 +120,18 @@ public:
         for (int i = 0; i < frames; ++i) _runtime.RunFrame(1.0f / 60.0f);
     }
 
+    // Steps until the cell's animator has come back to rest.
+    bool StepUntilIdle(Game::HexCell& cell, int maxFrames = 240) {
+        return StepUntil([&] { return cell.GetComponent<Platform::Animator>()->IsInState("HexCell_Idle"); }, maxFrames);
+    }
+    bool StepUntilScale(Game::HexCell& cell, float scale, int maxFrames = 240) {
+        return StepUntil([&] { return cell.GetTransform().LocalScale().x == scale; }, maxFrames);
+    }
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames) {
+        for (int i = 0; i < maxFrames && !condition(); ++i) Step();
+        return condition();
+    }
+
     const Platform::Bitmap& Frame(const std::optional<std::filesystem::path>& screenshot = std::nullopt) {
         if (screenshot) _runtime.RequestScreenshot(*screenshot);
         Step();
