@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "board/HexGrid.h"
+#include "board/HexGridContainer.h"
 #include "levels/LevelPackError.h"
 #include "levels/LevelPackLoader.h"
 #include "levels/LevelPacks.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/ui/Text.h"
 #include "progress/LevelSaveStateSaver.h"
 
 namespace Game {
@@ -47,6 +50,17 @@ void GameController::StartLevel(bool saved) {
     const bool restore = saved && !IsTutorialLevel(*_levelPack, _level);
     const auto level = LoadLevel(restore);
     if (!level) return;  // an unreadable pack was reported; this level does not start
+    if (LevelLabel) LevelLabel->SetText(_levelPack->Name + " " + std::to_string(_level));
+    BuildBoard(*level);
+}
+
+void GameController::BuildBoard(const Engine::LevelPack::Level& level) {
+    // A Game scene without a board (scene-flow tests) only keeps track of the level.
+    if (!HexGrid || !HexGridContainer) return;
+    HexGrid->EmptyGrid();
+    HexGrid->LoadGrid(level);
+    HexGridContainer->AdjustGridContainer();
+    HexGrid->LevelStarted();
 }
 
 std::optional<Engine::LevelPack::Level> GameController::LoadLevel(bool saved) {

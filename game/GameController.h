@@ -5,13 +5,26 @@
 #include "levels/Level.h"
 #include "levels/LevelPack.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 #include "progress/LevelSaveState.h"
 
+namespace Platform {
+class Text;
+}
+
 namespace Game {
+
+class HexGrid;
+class HexGridContainer;
 
 // Runs the life of a level in the Game scene, on its "Controllers" object.
 class GameController : public Platform::Component {
 public:
+    // Configured by the Game scene.
+    Platform::Ref<Game::HexGridContainer> HexGridContainer;
+    Platform::Ref<Game::HexGrid> HexGrid;
+    Platform::Ref<Platform::Text> LevelLabel;
+
     void StartLevel(const Engine::LevelPack::LevelPack& levelPack, int level);
     // Resumes the saved level; false when the saved state names no level of the catalog (it
     // is then deleted and nothing is started).
@@ -28,6 +41,7 @@ public:
 
 private:
     void StartLevel(bool saved);
+    void BuildBoard(const Engine::LevelPack::Level& level);
     std::optional<Engine::LevelPack::Level> LoadLevel(bool saved);
 
     std::optional<Engine::LevelPack::LevelPack> _levelPack;

@@ -4,10 +4,17 @@
 
 namespace Scenes {
 
-// Where a level is played.
+// Where a level is played: the camera, the header on the canvas, the board in its container,
+// the board's look and the controllers.
 class GameScene {
 public:
     static constexpr const char* Name = "Game";
+    // Half the view height in world units. The layout fits every board to the view, so this only
+    // sets the unit the board is scaled from.
+    static constexpr float OrthographicSize = 5;
+    // Canvas units of the 1080 x 1920 reference.
+    static constexpr float HeaderHeight = 150;
+
     static void Build(Platform::Scene& scene);
 };
 

@@ -1,0 +1,36 @@
+#include "board/GridSize.h"
+
+#include "board/HexMetrics.h"
+
+#include <algorithm>
+
+namespace Game {
+
+namespace {
+
+// Equality of floats, so 0 and −0 count as one value.
+std::int32_t DistinctCount(std::vector<float> values)
+{
+    std::ranges::sort(values);
+    const auto duplicates = std::ranges::unique(values, [](float a, float b) { return a == b; });
+    return static_cast<std::int32_t>(values.size() - duplicates.size());
+}
+
+}
+
+GridSize GridSize::Of(const std::vector<HexUtils::HexPosition>& positions)
+{
+    std::vector<float> columns;
+    std::vector<float> evenColumnHeights;
+    std::vector<float> oddColumnHeights;
+    for (const HexUtils::HexPosition position : positions) {
+        const Platform::Vector3 centre = HexUtils::HexMetrics::GetHexCenter(position);
+        columns.push_back(centre.x);
+        // % keeps the sign, so a negative odd q gives −1.
+        (position.x % 2 == 0 ? evenColumnHeights : oddColumnHeights).push_back(centre.y);
+    }
+    return {DistinctCount(std::move(columns)),
+        std::max(DistinctCount(std::move(evenColumnHeights)), DistinctCount(std::move(oddColumnHeights)))};
+}
+
+}

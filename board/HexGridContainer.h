@@ -1,0 +1,40 @@
+#pragma once
+
+#include "board/GridSize.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace Platform {
+class Canvas;
+class RectTransform;
+}
+
+namespace Game {
+
+class HexGrid;
+
+// The parent of the board: fits itself once per level so the whole board shows centred in the
+// camera view below the header. Touches are converted into its local frame, so this transform
+// also maps the screen onto board positions.
+class HexGridContainer : public Platform::Component {
+public:
+    Platform::Ref<Game::HexGrid> HexGrid;
+    Platform::Ref<Platform::RectTransform> HeaderRect;
+
+    // Expects the main camera orthographic and centred on the origin, and this object at the
+    // world root.
+    void AdjustGridContainer();
+
+protected:
+    void Awake() override;
+
+private:
+    GridSize GetGridSize() const;
+    float CalculateHeaderRatio() const;
+
+    // The trailer recorder does not exist yet; the layout already knows its variant.
+    bool _trailerRecorder = false;
+    Platform::Canvas* _canvas = nullptr;
+};
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "board/EdgeSignature.h"
+#include "board/SignatureBoard.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Game {
+class HexCell;
+class HexGrid;
+}
+
+namespace Game::Solution {
+
+// Judges every cell of the board by the shared edge rule and stores the verdict in its Solved
+// flag. Between checks of one level, cells only trade places, so the board of signatures is
+// kept and only the cells that moved and their neighbours are judged again; a new list of cells
+// or positions that are not a permutation of the previous ones rebuild it from scratch.
+// A cell's lines are read once per level: the board fills them before the first check.
+class SolutionChecker {
+public:
+    explicit SolutionChecker(HexGrid& hexGrid);
+
+    // Recomputes every cell's Solved.
+    void Check();
+    // Every cell's Solved as the last Check left it; true without cells.
+    bool IsSolved() const;
+
+private:
+    bool FollowMoves(const std::vector<HexCell*>& cells);
+    bool FindNewEntries(const std::vector<HexCell*>& cells);
+    bool NewEntriesPermuteOldOnes();
+    void ApplyMoves();
+    void Rebuild(const std::vector<HexCell*>& cells);
+    void CheckCell(std::size_t entry);
+    void CheckAround(std::size_t entry);
+
+    static EdgeSignature SignatureOf(const HexCell& cell);
+
+    HexGrid* _hexGrid;
+    std::uint64_t _generation = 0;
+    std::vector<HexCell*> _cells;
+    std::vector<EdgeSignature> _signatures;  // per cell
+    std::optional<SignatureBoard> _board;
+    // Whether each position is held by one cell, so signatures can follow the cells around.
+    bool _followable = false;
+    std::vector<std::size_t> _entryOf;  // per cell: the board entry it stands on
+    std::vector<bool> _verdicts;        // per entry
+    // Scratch of one check: cells that moved and where they went.
+    std::vector<std::size_t> _moved;
+    std::vector<std::size_t> _newEntries;
+    std::vector<std::uint32_t> _claimStamps;  // per entry
+    std::uint32_t _stamp = 0;
+};
+
+}

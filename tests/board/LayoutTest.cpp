@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "BoardScene.h"
+#include "board/HexMetrics.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+using BoardTests::BoardScene;
+
+struct Screen {
+    int width;
+    int height;
+};
+
+class BoardLayout : public testing::TestWithParam<std::tuple<Screen, const char*>> {
+protected:
+    BoardLayout() : board(std::get<0>(GetParam()).width, std::get<0>(GetParam()).height) {}
+
+    BoardScene board;
+};
+
+// What the touch controller will do: screen point → world → the container's frame → position.
+TEST_P(BoardLayout, TouchAtACellCentreRoundsBackToItsPosition)
+{
+    board.Start(BoardScene::Fixture(std::get<1>(GetParam())));
+    const auto& camera = BoardScene::Camera();
+    const auto& container = board.Container().GetTransform();
+    for (const Game::HexCell* cell : board.Grid().HexCells) {
+        const Platform::Vector2 touch = camera.WorldToScreenPoint(cell->GetTransform().Position());
+        const Platform::Vector3 local = container.InverseTransformPoint(camera.ScreenToWorldPoint(touch));
+        EXPECT_EQ(Game::HexUtils::HexMetrics::GetHexCoordsRounded(local.XY()), cell->HexCoords.ToVector2());
+    }
+}
+
+TEST_P(BoardLayout, WholeBoardShowsBetweenTheHeaderAndTheViewEdges)
+{
+    board.Start(BoardScene::Fixture(std::get<1>(GetParam())));
+    const auto& camera = BoardScene::Camera();
+    const auto* header = Platform::GameObject::Find("Header")->GetComponent<Platform::RectTransform>();
+    const float headerBottom = header->GetScreenRect().y + header->GetScreenRect().height;
+    const float unitPixels = camera.PixelsPerUnit() * board.Container().GetTransform().LocalScale().x;
+    for (const Game::HexCell* cell : board.Grid().HexCells) {
+        const Platform::Vector2 centre = camera.WorldToScreenPoint(cell->GetTransform().Position());
+        // A hex reaches 0.5 to its side corners and 0.433 up and down.
+        EXPECT_GE(centre.x - 0.5f * unitPixels, -0.5f);
+        EXPECT_LE(centre.x + 0.5f * unitPixels, Platform::Screen::Width() + 0.5f);
+        EXPECT_GE(centre.y - 0.4330127f * unitPixels, headerBottom - 0.5f);
+        EXPECT_LE(centre.y + 0.4330127f * unitPixels, Platform::Screen::Height() + 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoardLayout,
+    testing::Combine(testing::Values(Screen{540, 960}, Screen{1080, 2340}), testing::Values("tiny", "large", "huge")),
+    [](const auto& info) {
+        const Screen screen = std::get<0>(info.param);
+        return std::string(std::get<1>(info.param)) + "_" + std::to_string(screen.width) + "x" +
+            std::to_string(screen.height);
+    });
+
+TEST(BoardLayoutScene, HugeBoardFillsTheViewWidth)
+{
+    BoardScene board;
+    board.Start(BoardScene::Fixture("huge"));
+    const float viewWidth = 2 * BoardScene::Camera().OrthographicSize * BoardScene::Camera().Aspect();
+    // 11 columns: 0.75 · 10 + 1 board units wide, the full width share.
+    EXPECT_FLOAT_EQ(board.Container().GetTransform().LocalScale().x, viewWidth / 8.5f);
+}
+
+TEST(BoardLayoutScene, OneCellIsCappedAtAQuarterOfTheViewWidth)
+{
+    BoardScene board;
+    board.Start(Engine::LevelPack::Level{{Engine::LevelPack::Cell{0, 0, 0, 0, 0, {}, false}}});
+    const float viewWidth = 2 * BoardScene::Camera().OrthographicSize * BoardScene::Camera().Aspect();
+    EXPECT_FLOAT_EQ(board.Container().GetTransform().LocalScale().x, 0.25f * viewWidth);
+    EXPECT_EQ(board.Container().GetTransform().LocalPosition(), Platform::Vector3(0, 0, 0));
+}
+
+TEST(BoardLayoutScene, LayoutIsRecomputedFromScratchForEachLevel)
+{
+    BoardScene board;
+    board.Start(BoardScene::Fixture("tiny"));
+    const Platform::Vector3 tinyScale = board.Container().GetTransform().LocalScale();
+    board.Start(BoardScene::Fixture("huge"));
+    board.Start(BoardScene::Fixture("tiny"));
+    EXPECT_EQ(board.Container().GetTransform().LocalScale(), tinyScale);
+}
+
+}
