@@ -3,6 +3,7 @@
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/anim/TweenSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/http/HttpSystem.h"
 #include "platform/render/RenderSystem.h"
 
 namespace Platform {
@@ -12,6 +13,7 @@ void Systems::Install(Runtime& runtime) {
     AnimatorSystem::Install(runtime);
     RenderSystem::Install(runtime);
     AudioSystem::Install(runtime);
+    HttpSystem::Install(runtime);
 }
 
 }  // namespace Platform

@@ -3,12 +3,14 @@
 #include "engine/GameEngine.h"
 #include "engine/MainThreadExecutor.h"
 #include "platform/ui/EventSystem.h"
+#include "stats/StatsSender.h"
 
 namespace Scenes {
 
 void EngineScene::Build(Platform::Scene& scene) {
     scene.CreateObject("MainThreadExecutor").AddComponent<Engine::MainThreadExecutor>();
     scene.CreateObject("EventSystem").AddComponent<Platform::EventSystem>();
+    scene.CreateObject("StatsSender").AddComponent<StatsClient::StatsSender>();
     scene.CreateObject("Engine").AddComponent<Engine::GameEngine>();
 }
 

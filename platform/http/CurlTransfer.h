@@ -1,0 +1,34 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/http/HttpResponse.h"
+
+namespace Platform {
+
+// One easy handle set up for a careful GET: TLS peer and host verified, no redirects, only
+// http and https, a total time-out, a bounded body. Only the HTTP client's sources see it.
+class CurlTransfer {
+public:
+    CurlTransfer(const std::string& url, std::chrono::milliseconds timeout);
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+    ~CurlTransfer();
+
+    // None when libcurl could not make a handle.
+    CURL* Handle() const { return _easy; }
+    HttpResponse Result(CURLcode code) const;
+
+private:
+    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self);
+
+    CURL* _easy;
+    std::string _body;
+    bool _bodyTooLarge = false;
+    char _error[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace Platform

@@ -1,0 +1,74 @@
+#include "platform/http/HttpClient.h"
+
+#include <stdexcept>
+
+#include "platform/http/CurlTransfer.h"
+
+namespace Platform {
+
+namespace {
+void InitialiseCurlOnce() {
+    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (initialised != CURLE_OK) throw std::runtime_error("libcurl could not be initialised");
+}
+}  // namespace
+
+bool HttpClient::ResolvesAsynchronously() {
+    return (curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS) != 0;
+}
+
+HttpClient::HttpClient() {
+    InitialiseCurlOnce();
+    if (!ResolvesAsynchronously())
+        throw std::runtime_error("libcurl resolves host names synchronously; requests would stall frames");
+    _multi = curl_multi_init();
+    if (!_multi) throw std::runtime_error("libcurl could not make a multi handle");
+}
+
+HttpClient::~HttpClient() {
+    for (HttpRequest* request : std::vector(_inFlight)) Finish(*request, HttpResponse::FailedWith("the HTTP client shut down"));
+    curl_multi_cleanup(_multi);
+}
+
+std::unique_ptr<HttpRequest> HttpClient::Get(const std::string& url, std::chrono::milliseconds timeout) {
+    auto transfer = std::make_unique<CurlTransfer>(url, timeout);
+    CURL* easy = transfer->Handle();
+    std::unique_ptr<HttpRequest> request(new HttpRequest(*this, std::move(transfer)));
+    if (!easy) {
+        request->Finish(HttpResponse::FailedWith("libcurl could not make a transfer"));
+        return request;
+    }
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+    if (curl_multi_add_handle(_multi, easy) != CURLM_OK) {
+        request->Finish(HttpResponse::FailedWith("libcurl refused the transfer"));
+        return request;
+    }
+    _inFlight.push_back(request.get());
+    return request;
+}
+
+void HttpClient::Poll() {
+    if (_inFlight.empty()) return;
+    int running = 0;
+    curl_multi_perform(_multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(_multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        char* owner = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        auto& request = *reinterpret_cast<HttpRequest*>(owner);
+        Finish(request, request._transfer->Result(message->data.result));
+    }
+}
+
+void HttpClient::Detach(HttpRequest& request) {
+    curl_multi_remove_handle(_multi, request._transfer->Handle());
+    std::erase(_inFlight, &request);
+}
+
+void HttpClient::Finish(HttpRequest& request, HttpResponse response) {
+    Detach(request);
+    request.Finish(std::move(response));
+}
+
+}  // namespace Platform

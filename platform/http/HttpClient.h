@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/http/HttpRequest.h"
+
+namespace Platform {
+
+// GET requests on libcurl's multi interface. Nothing here blocks: Get only queues the
+// transfer, and Poll (once per frame) moves every transfer on as far as its sockets allow.
+class HttpClient {
+public:
+    // The game's time-out: a request still unfinished after it has failed.
+    static constexpr std::chrono::milliseconds DefaultTimeout{30'000};
+    // Longer answers fail: the servers this game talks to answer in a few bytes.
+    static constexpr std::size_t MaxBodyBytes = 64 * 1024;
+
+    // Throws std::runtime_error when libcurl would resolve host names on the calling thread.
+    HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+    // Requests still unfinished end as failed.
+    ~HttpClient();
+
+    std::unique_ptr<HttpRequest> Get(const std::string& url, std::chrono::milliseconds timeout = DefaultTimeout);
+    void Poll();
+    std::size_t InFlight() const { return _inFlight.size(); }
+
+    static bool ResolvesAsynchronously();
+
+private:
+    friend class HttpRequest;
+    void Detach(HttpRequest& request);
+    void Finish(HttpRequest& request, HttpResponse response);
+
+    void* _multi;  // a CURLM handle; curl's header stays inside the platform's sources
+    std::vector<HttpRequest*> _inFlight;
+};
+
+}  // namespace Platform

@@ -1,0 +1,61 @@
+#include "stats/StatsData.h"
+
+namespace StatsClient {
+
+namespace {
+constexpr const char* firstTimeKey = "first-time";
+constexpr const char* currentDayKey = "current-day";
+constexpr const char* sessionNumberKey = "session-number";
+constexpr const char* sessionNumberTodayKey = "session-number-today";
+constexpr const char* lastDailyPlayingDateKey = "last-daily-playing-date";
+constexpr const char* dailyPlayingDayCountKey = "daily-playing-daycount";
+
+std::string Stored(const std::string& key) { return StatsData::KeyPrefix + key; }
+}  // namespace
+
+std::string StatsData::GetString(const std::string& key, const std::string& defaultValue) const {
+    return _preferences.GetString(Stored(key), defaultValue);
+}
+
+void StatsData::SetString(const std::string& key, const std::string& value) {
+    _preferences.SetString(Stored(key), value);
+    _preferences.Save();
+}
+
+int StatsData::GetInt(const std::string& key, int defaultValue) const {
+    return _preferences.GetInt(Stored(key), defaultValue);
+}
+
+void StatsData::SetInt(const std::string& key, int value) {
+    _preferences.SetInt(Stored(key), value);
+    _preferences.Save();
+}
+
+void StatsData::Init(const std::string& todayDate) {
+    if (GetFirstTime().empty()) SetString(firstTimeKey, todayDate);
+}
+
+void StatsData::UpdateSessions(const std::string& todayDate) {
+    if (GetString(currentDayKey, "") != todayDate) {
+        SetString(currentDayKey, todayDate);
+        SetInt(sessionNumberTodayKey, 0);
+    }
+    SetInt(sessionNumberTodayKey, GetSessionNumberToday() + 1);
+    SetInt(sessionNumberKey, GetSessionNumber() + 1);
+}
+
+int StatsData::GetSessionNumber() const { return GetInt(sessionNumberKey, 0); }
+
+int StatsData::GetSessionNumberToday() const { return GetInt(sessionNumberTodayKey, 0); }
+
+std::string StatsData::GetFirstTime() const { return GetString(firstTimeKey, ""); }
+
+std::string StatsData::GetLastDailyPlayingDate() const { return GetString(lastDailyPlayingDateKey, ""); }
+
+void StatsData::SetLastDailyPlayingDate(const std::string& date) { SetString(lastDailyPlayingDateKey, date); }
+
+int StatsData::GetDailyPlayingDayCount() const { return GetInt(dailyPlayingDayCountKey, 0); }
+
+void StatsData::SetDailyPlayingDayCount(int count) { SetInt(dailyPlayingDayCountKey, count); }
+
+}  // namespace StatsClient

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/PreferencesStore.h"
+
+namespace StatsClient {
+
+// The statistics client's memory across runs: the first day, the session counters and the
+// days for which "daily_playing" went out. Day stamps come from the server and are only
+// stored and compared for equality. Every write is saved at once.
+class StatsData {
+public:
+    static constexpr const char* KeyPrefix = "stats.";
+
+    explicit StatsData(Platform::PreferencesStore& preferences) : _preferences(preferences) {}
+
+    std::string GetString(const std::string& key, const std::string& defaultValue) const;
+    void SetString(const std::string& key, const std::string& value);
+    int GetInt(const std::string& key, int defaultValue) const;
+    void SetInt(const std::string& key, int value);
+
+    // Records the first day; later days leave it alone.
+    void Init(const std::string& todayDate);
+    // Counts one session start, beginning a new day when the stamp differs from the stored one.
+    void UpdateSessions(const std::string& todayDate);
+
+    int GetSessionNumber() const;
+    int GetSessionNumberToday() const;
+    std::string GetFirstTime() const;
+    std::string GetLastDailyPlayingDate() const;
+    void SetLastDailyPlayingDate(const std::string& date);
+    int GetDailyPlayingDayCount() const;
+    void SetDailyPlayingDayCount(int count);
+
+private:
+    Platform::PreferencesStore& _preferences;
+};
+
+}  // namespace StatsClient
