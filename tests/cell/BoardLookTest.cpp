@@ -52,7 +52,7 @@ TEST_P(BoardLookTest, CrossingsLockedAndSelectedCellsReadAtAGlance) {
 
     const std::string name = "cell-look-" + std::to_string(look.width) + "x" + std::to_string(look.height) + "-" +
                              std::to_string(static_cast<int>(look.pixelsPerUnit)) + ".png";
-    const Platform::Bitmap& frame = scene.Frame(std::filesystem::path("cell-screenshots") / name);
+    const Platform::Bitmap& frame = scene.Frame(std::filesystem::temp_directory_path() / "quillora-cell-screenshots" / name);
     const Game::Settings& settings = scene.Settings();
 
     // The layer-1 line crosses over the layer-0 one at the centre.
