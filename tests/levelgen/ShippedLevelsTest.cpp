@@ -1,0 +1,172 @@
+#include "board/EdgeSignatureBuilder.h"
+#include "levelgen/lib/BoardModel.h"
+#include "levelgen/lib/Difficulty.h"
+#include "levelgen/lib/FixedScripts.h"
+#include "levelgen/lib/LevelChecker.h"
+#include "levelgen/lib/PackPlan.h"
+#include "levels/LevelPackError.h"
+#include "levels/LevelPackLoader.h"
+#include "levels/LevelPacks.h"
+#include "platform/TextResources.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace LevelGen {
+namespace {
+
+using Engine::LevelPack::Level;
+using Engine::LevelPack::LevelPackLoader;
+
+std::string Describe(const std::vector<std::string>& problems)
+{
+    std::string text;
+    for (const std::string& problem : problems) {
+        text += "\n  " + problem;
+    }
+    return text;
+}
+
+// Every shipped level, read once through the game's own loader from the real resources.
+class ShippedLevelsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Platform::TextResources::SetRoot(QUILLORA_RESOURCES_DIR);
+        for (const auto& pack : Engine::LevelPack::LevelPacks::GetLevelPacks()) {
+            for (int index = 0; index < pack.Levels; ++index) {
+                _levels[pack.Id].push_back(LevelPackLoader::Load(pack.Id, index));
+            }
+        }
+    }
+
+    static const Level& LevelOf(const std::string& pack, int number) { return _levels.at(pack).at(number - 1); }
+
+    static inline std::map<std::string, std::vector<Level>> _levels;
+};
+
+TEST_F(ShippedLevelsTest, EveryLevelKeepsTheRules)
+{
+    for (const auto& [pack, levels] : _levels) {
+        for (std::size_t index = 0; index < levels.size(); ++index) {
+            const auto problems = LevelChecker::Problems(levels[index]);
+            EXPECT_TRUE(problems.empty()) << pack << " level " << index + 1 << Describe(problems);
+        }
+    }
+}
+
+TEST_F(ShippedLevelsTest, EachPackHoldsExactlyItsLevels)
+{
+    for (const auto& pack : Engine::LevelPack::LevelPacks::GetLevelPacks()) {
+        EXPECT_THROW(LevelPackLoader::Load(pack.Id, pack.Levels), Engine::LevelPack::LevelPackError) << pack.Id;
+    }
+}
+
+TEST_F(ShippedLevelsTest, DifficultyRisesThroughEveryPack)
+{
+    for (const auto& [pack, levels] : _levels) {
+        for (std::size_t index = 1; index < levels.size(); ++index) {
+            EXPECT_LE(Difficulty::Of(levels[index - 1]), Difficulty::Of(levels[index])) << pack << " level " << index + 1;
+        }
+        EXPECT_LT(Difficulty::Of(levels.front()) * 2, Difficulty::Of(levels.back())) << pack << " grows markedly";
+    }
+}
+
+TEST_F(ShippedLevelsTest, BoardsGrowFromPackToPackInVariedShapes)
+{
+    std::size_t previousMost = 0;
+    for (const PackPlan& plan : PackPlan::All()) {
+        std::size_t fewest = 1000;
+        std::size_t most = 0;
+        std::set<std::vector<std::pair<int, int>>> shapes;
+        for (const Level& level : _levels.at(plan.Id)) {
+            fewest = std::min(fewest, level.Cells.size());
+            most = std::max(most, level.Cells.size());
+            std::vector<std::pair<int, int>> shape;
+            for (const auto& cell : level.Cells) {
+                shape.push_back({cell.TargetX, cell.TargetY});
+            }
+            std::sort(shape.begin(), shape.end());
+            shapes.insert(shape);
+        }
+        EXPECT_GT(fewest, previousMost) << plan.Id;
+        EXPECT_GE(shapes.size(), 40u) << plan.Id << " repeats its boards";
+        previousMost = most;
+    }
+    EXPECT_GE(previousMost, 90u) << "Huge reaches boards of about ninety cells";
+}
+
+TEST_F(ShippedLevelsTest, BoardsFromFourteenCellsUseAllFourPathsAsLongLines)
+{
+    for (const auto& [pack, levels] : _levels) {
+        for (std::size_t index = 0; index < levels.size(); ++index) {
+            const Level& level = levels[index];
+            const std::vector<int> lengths = LevelChecker::PathLengths(level);
+            const int used = static_cast<int>(std::count_if(lengths.begin(), lengths.end(), [](int l) { return l > 0; }));
+            EXPECT_EQ(used, PackPlan::PathCountFor(static_cast<int>(level.Cells.size()))) << pack << " level " << index + 1;
+            for (int length : lengths) {
+                if (length > 0) {
+                    // Every path runs through a real share of the board.
+                    EXPECT_GE(length * 8, static_cast<int>(level.Cells.size())) << pack << " level " << index + 1;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ShippedLevelsTest, FirstTutorialLevelIsSolvedByItsTwoSwapsAndNotBefore)
+{
+    const Level& level = LevelOf("levelpack1", 1);
+    BoardModel board(level);
+    for (const auto& cell : level.Cells) {
+        EXPECT_FALSE(cell.Locked) << "cell " << cell.Id;
+    }
+    EXPECT_FALSE(board.IsSolved());
+    board.Swap({1, -1}, {-1, 0});
+    EXPECT_FALSE(board.IsSolved()) << "after the first swap";
+    board.Swap({0, -1}, {1, -1});
+    EXPECT_TRUE(board.IsSolved()) << "after the second swap";
+}
+
+TEST_F(ShippedLevelsTest, SecondTutorialLevelNeedsMoreThanTheFreeHint)
+{
+    const Level& level = LevelOf("levelpack1", 2);
+    BoardModel board(level);
+    const int selected = board.CellAt({1, -1});
+    ASSERT_GE(selected, 0);
+    const auto& cell = level.Cells[selected];
+    EXPECT_FALSE(cell.Locked);
+    EXPECT_FALSE(cell.X == cell.TargetX && cell.Y == cell.TargetY) << "the selected cell is off its target";
+
+    // The hint swaps in the cell that belongs there and locks it.
+    const int right = board.CellForTarget({1, -1});
+    board.Swap({level.Cells[right].X, level.Cells[right].Y}, {1, -1});
+    board.Lock(right);
+    EXPECT_FALSE(board.IsSolved());
+    EXPECT_EQ(board.CellAt({1, -1}), right);
+}
+
+TEST_F(ShippedLevelsTest, TrailerScriptMeetsOnlyUnsolvedPositionsAndSolvesTheBoard)
+{
+    const Level& level = LevelOf(FixedScripts::TrailerPack, FixedScripts::TrailerLevelNumber);
+    BoardModel board(level);
+    const std::vector<Game::HexUtils::HexPosition> script{
+        {0, 1}, {-1, 1}, {-1, 0}, {0, 0}, {1, 0}, {1, -1}, {-2, 0}, {-2, -1}, {-1, -1}, {0, -2}, {0, -1}, {1, -2}, {2, -3}};
+    for (std::size_t step = 0; step < script.size(); ++step) {
+        const int right = board.CellForTarget(script[step]);
+        const int standing = board.CellAt(script[step]);
+        ASSERT_GE(right, 0);
+        ASSERT_NE(right, standing) << "step " << step + 1 << " meets a solved position";
+        ASSERT_FALSE(level.Cells[right].Locked || level.Cells[standing].Locked);
+        board.Swap({board.Level().Cells[right].X, board.Level().Cells[right].Y}, script[step]);
+        EXPECT_EQ(board.IsSolved(), step + 1 == script.size()) << "after step " << step + 1;
+    }
+}
+
+}
+}
