@@ -1,13 +1,18 @@
 #include "board/ComposedHexCell.h"
 
+#include "assets/PathSpriteGeometry.h"
+#include "platform/Bitmap.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/render/ComposedSprite.h"
 #include "platform/render/RenderPass.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace Game {
@@ -19,6 +24,44 @@ constexpr Platform::Vector2 PictureSize{1, 1};
 // Below this the cell's frame cannot be inverted in single precision far from the origin; the
 // cell is a dot then and its parts draw for a frame or two.
 constexpr float SmallestComposedScale = 0.01f;
+constexpr int PicturesPerFrame = 8;
+// Lines run a little past the cell's sides to close the gap to the next cell. A picture drawn over
+// its neighbour's would lay the anti-aliased ends of that overshoot, border under line, across the
+// neighbour's ribbon as a dark hairline; cut at half the overshoot, the pictures still overlap
+// over the gap, and where they do both show the same ribbon.
+constexpr float CutApothem = 0.4330127f + 0.5f * Assets::PathSpriteGeometry::Overshoot;
+constexpr int CoverageSamples = 4;
+
+// How much of a pixel lies within the cut hexagon (flat top and bottom, like the cell).
+float HexagonCoverage(float left, float top, float pixelSize)
+{
+    int inside = 0;
+    for (int sy = 0; sy < CoverageSamples; ++sy) {
+        for (int sx = 0; sx < CoverageSamples; ++sx) {
+            const float x = std::abs(left + (sx + 0.5f) * pixelSize / CoverageSamples);
+            const float y = std::abs(top - (sy + 0.5f) * pixelSize / CoverageSamples);
+            inside += y <= CutApothem && 0.8660254f * x + 0.5f * y <= CutApothem ? 1 : 0;
+        }
+    }
+    return static_cast<float>(inside) / (CoverageSamples * CoverageSamples);
+}
+
+Platform::Sprite CutToHexagon(const Platform::Sprite& picture)
+{
+    const Platform::Texture& texture = *picture.Texture;
+    Platform::Bitmap pixels = texture.Pixels();
+    const float pixelSize = 1 / texture.PixelsPerUnit();
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const float left = (static_cast<float>(x) - 0.5f * static_cast<float>(pixels.width)) * pixelSize;
+            const float top = (0.5f * static_cast<float>(pixels.height) - static_cast<float>(y)) * pixelSize;
+            std::uint8_t& alpha = pixels.At(x, y)[3];
+            alpha = static_cast<std::uint8_t>(std::lround(alpha * HexagonCoverage(left, top, pixelSize)));
+        }
+    }
+    return Platform::Sprite{std::make_shared<const Platform::Texture>(std::move(pixels), texture.PixelsPerUnit()),
+        picture.Pivot};
+}
 // Shown and hidden by the cell's own animations, so never part of the picture.
 constexpr std::string_view LiveParts[] = {"HexShadow", "HexComposed"};
 
@@ -67,9 +110,32 @@ void ComposedHexCell::Compose(float pixelsPerUnit)
 
 void ComposedHexCell::Refresh()
 {
-    if (_pixelsPerUnit <= 0 || !CanCompose() || (ShowsPicture() && !LooksChanged())) {
-        return;
+    if (NeedsPicture()) {
+        Recompose();
     }
+}
+
+void ComposedHexCell::Update()
+{
+    static std::int64_t frame = -1;
+    static int pictures = 0;
+    if (frame != Platform::Time::FrameCount()) {
+        frame = Platform::Time::FrameCount();
+        pictures = 0;
+    }
+    if (pictures < PicturesPerFrame && NeedsPicture()) {
+        ++pictures;
+        Recompose();
+    }
+}
+
+bool ComposedHexCell::NeedsPicture() const
+{
+    return _pixelsPerUnit > 0 && CanCompose() && (!ShowsPicture() || LooksChanged());
+}
+
+void ComposedHexCell::Recompose()
+{
     std::vector<PartLook> looks = CurrentLooks();
     DrawParts(true);
     _picture->SetEnabled(false);
@@ -78,7 +144,8 @@ void ComposedHexCell::Refresh()
         othersEnabled.push_back(other->Enabled());
         other->SetEnabled(false);
     }
-    _picture->Sprite = Platform::ComposedSprite::Compose(*GetGameObject().Parent(), PictureSize, _pixelsPerUnit);
+    _picture->Sprite =
+        CutToHexagon(Platform::ComposedSprite::Compose(*GetGameObject().Parent(), PictureSize, _pixelsPerUnit));
     for (std::size_t i = 0; i < _otherRenderers.size(); ++i) {
         _otherRenderers[i]->SetEnabled(othersEnabled[i]);
     }

@@ -24,7 +24,7 @@ public:
     // as soon as it can (parts ready, cell not scaled to nothing) and from then on shows the
     // picture instead of them.
     void Compose(float pixelsPerUnit);
-    // Composes again if the parts look different from the picture.
+    // Composes again at once if the parts look different from the picture.
     void Refresh();
     // Whether the picture is drawn instead of the parts.
     bool ShowsPicture() const;
@@ -33,7 +33,9 @@ protected:
     // Parts finish building when they start (the socket makes its mesh then), which is before
     // this object's first update: it is the cell's last child.
     void Start() override { _partsReady = true; }
-    void Update() override { Refresh(); }
+    // Changes the board did not announce (a hint's lock, a ring of cells starting to emerge)
+    // are caught here, a few cells a frame: a picture costs the software renderer ~0.7 ms.
+    void Update() override;
 
 private:
     struct PartLook {
@@ -42,6 +44,8 @@ private:
         bool operator==(const PartLook&) const = default;
     };
 
+    bool NeedsPicture() const;
+    void Recompose();
     void CollectParts();
     static PartLook LookOf(const Platform::Component& part);
     std::vector<PartLook> CurrentLooks() const;

@@ -18,9 +18,6 @@ void SolutionChecker::Check()
     if (!FollowMoves(cells)) {
         Rebuild(cells);
     }
-    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-        cells[cell]->Solved = _verdicts[_entryOf[cell]];
-    }
 }
 
 bool SolutionChecker::IsSolved() const
@@ -31,11 +28,15 @@ bool SolutionChecker::IsSolved() const
 // Nothing is changed unless every cell that moved landed on a place another moved cell left.
 bool SolutionChecker::FollowMoves(const std::vector<HexCell*>& cells)
 {
-    if (!_followable || _generation != _hexGrid->Generation() || cells != _cells) {
+    if (!_followable || _generation != _hexGrid->Generation() || cells.size() != _cells.size()) {
         return false;
     }
+    // One pass over the cells: the same cells, and which of them moved.
     _moved.clear();
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        if (cells[cell] != _cells[cell]) {
+            return false;
+        }
         if (cells[cell]->HexCoords != _board->Entries()[_entryOf[cell]].Position) {
             _moved.push_back(cell);
         }
@@ -80,6 +81,7 @@ void SolutionChecker::ApplyMoves()
 {
     for (std::size_t i = 0; i < _moved.size(); ++i) {
         _entryOf[_moved[i]] = _newEntries[i];
+        _cellAt[_newEntries[i]] = _moved[i];
         _board->SetSignature(_newEntries[i], _signatures[_moved[i]]);
     }
     for (const std::size_t entry : _newEntries) {
@@ -101,12 +103,13 @@ void SolutionChecker::Rebuild(const std::vector<HexCell*>& cells)
     }
     _board.emplace(std::move(entries));
     _entryOf.resize(cells.size());
+    _cellAt.resize(cells.size());
     _followable = true;
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
         _entryOf[cell] = cell;
+        _cellAt[cell] = cell;
         _followable = _followable && _board->IndexOf(cells[cell]->HexCoords) == cell;
     }
-    _verdicts.assign(cells.size(), false);
     _claimStamps.assign(cells.size(), 0u);
     for (std::size_t entry = 0; entry < cells.size(); ++entry) {
         CheckCell(entry);
@@ -115,7 +118,7 @@ void SolutionChecker::Rebuild(const std::vector<HexCell*>& cells)
 
 void SolutionChecker::CheckCell(std::size_t entry)
 {
-    _verdicts[entry] = EdgeRule::IsCellSolved(*_board, entry);
+    _cells[_cellAt[entry]]->Solved = EdgeRule::IsCellSolved(*_board, entry);
 }
 
 // A move changes the verdict of the cell that arrived and of the cells across its edges only.

@@ -19,12 +19,14 @@ namespace Game::Solution {
 // flag. Between checks of one level, cells only trade places, so the board of signatures is
 // kept and only the cells that moved and their neighbours are judged again; a new list of cells
 // or positions that are not a permutation of the previous ones rebuild it from scratch.
-// A cell's lines are read once per level: the board fills them before the first check.
+// A cell's lines are read once per level: the board fills them before the first check. Solved
+// is the checker's to write: a check writes the flags of the cells it judged again, which are
+// the only ones whose verdict can have changed; a rebuild writes every cell's.
 class SolutionChecker {
 public:
     explicit SolutionChecker(HexGrid& hexGrid);
 
-    // Recomputes every cell's Solved.
+    // Brings every cell's Solved up to date.
     void Check();
     // Every cell's Solved as the last Check left it; true without cells.
     bool IsSolved() const;
@@ -48,7 +50,7 @@ private:
     // Whether each position is held by one cell, so signatures can follow the cells around.
     bool _followable = false;
     std::vector<std::size_t> _entryOf;  // per cell: the board entry it stands on
-    std::vector<bool> _verdicts;        // per entry
+    std::vector<std::size_t> _cellAt;   // per entry: the cell standing on it
     // Scratch of one check: cells that moved and where they went.
     std::vector<std::size_t> _moved;
     std::vector<std::size_t> _newEntries;
