@@ -25,6 +25,16 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
+# The tests whose work crosses threads (the ad network's callbacks, the main-thread queue),
+# built apart with ThreadSanitizer; any race it reports fails the run.
+TSAN_BUILD ?= build-tsan
+test-tsan: deps
+	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORA_WERROR=$(WERROR) \
+	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target quillora-tests-ads quillora-tests-engine
+	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(TSAN_BUILD)/quillora-tests-ads
+	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(TSAN_BUILD)/quillora-tests-engine --gtest_filter='Executor*'
+
 bench: build
 	@$(BUILD)/quillora-bench $(ARGS)
 

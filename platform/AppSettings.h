@@ -29,6 +29,7 @@ struct AppSettings {
     std::string packageId = "com.varnholt.quillora";
     std::string privacyPolicyUrl = "https://www.varnholt.com/mobile_privacy_policy/quillora";
     std::string contactEmail = "support@varnholt.com";
+    bool adsEnabled = true;  // false: no ad network, no ads
 
     // Ad test network. A pattern gives the outcome of the 1st, 2nd, ... request of its kind;
     // once it runs out its last outcome repeats.

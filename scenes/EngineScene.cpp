@@ -3,6 +3,7 @@
 #include "engine/GameEngine.h"
 #include "engine/MainThreadExecutor.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/AdObjects.h"
 #include "stats/StatsSender.h"
 
 namespace Scenes {
@@ -11,6 +12,7 @@ void EngineScene::Build(Platform::Scene& scene) {
     scene.CreateObject("MainThreadExecutor").AddComponent<Engine::MainThreadExecutor>();
     scene.CreateObject("EventSystem").AddComponent<Platform::EventSystem>();
     scene.CreateObject("StatsSender").AddComponent<StatsClient::StatsSender>();
+    AdObjects::Build(scene);
     scene.CreateObject("Engine").AddComponent<Engine::GameEngine>();
 }
 

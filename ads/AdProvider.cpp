@@ -1,0 +1,105 @@
+#include "ads/AdProvider.h"
+
+#include <stdexcept>
+
+#include "engine/GameEngine.h"
+#include "engine/MainThreadExecutor.h"
+#include "game/AudioController.h"
+#include "platform/GameObject.h"
+#include "platform/Services.h"
+#include "platform/Time.h"
+
+namespace Engine::Ad {
+
+namespace {
+// The network needs a moment after its start before it takes requests.
+constexpr float loadDelayAfterInit = 0.5f;
+}  // namespace
+
+AdProvider* AdProvider::Get() {
+    Platform::GameObject* object = Platform::GameObject::Find("AdProvider");
+    return object ? object->GetComponent<AdProvider>() : nullptr;
+}
+
+void AdProvider::Awake() {
+    _gameEngine = GameEngine::Get();
+    _umpConsent = UmpConsent::UmpConsent::Get();
+    _audioController = Game::AudioController::Get();
+    MainThreadExecutor* executor = MainThreadExecutor::Get();
+    if (!_gameEngine || !_umpConsent || !executor)
+        throw std::logic_error("AdProvider needs the Engine, UmpConsent and MainThreadExecutor objects");
+    _adsEnabled = Platform::Services::Settings().adsEnabled;
+    _admobAppProvider = std::make_unique<Admob::AdmobAppProvider>();
+    _admobInterstitialAdProvider = std::make_unique<Admob::AdmobInterstitialAdProvider>(*this, *_umpConsent, *executor);
+    _admobRewardedAdProvider = std::make_unique<Admob::AdmobRewardedAdProvider>(*this, *_umpConsent, *executor);
+}
+
+void AdProvider::Update() {
+    _timeSinceStart = float(Platform::Time::RealtimeSinceStartup());
+    if (_adsEnabled && !_admobAppProvider->Initialized && _umpConsent->canRequestAds) {
+        _admobAppProvider->Init();
+        _delayLoadingUntil = _timeSinceStart + loadDelayAfterInit;
+    }
+    _admobInterstitialAdProvider->EndOverdueShow();
+    _admobRewardedAdProvider->EndOverdueShow();
+}
+
+bool AdProvider::InterstitialAdIsLoaded() const { return _admobInterstitialAdProvider->IsLoaded; }
+bool AdProvider::InterstitialAdIsLoading() const { return _admobInterstitialAdProvider->IsLoading; }
+bool AdProvider::RewardedAdIsLoaded() const { return _admobRewardedAdProvider->IsLoaded; }
+bool AdProvider::RewardedAdIsLoading() const { return _admobRewardedAdProvider->IsLoading; }
+bool AdProvider::SdkInitialized() const { return _admobAppProvider->Initialized; }
+
+bool AdProvider::MayLoad(float retryAfter) const {
+    return _admobAppProvider->Initialized && _delayLoadingUntil <= _timeSinceStart && _timeSinceStart >= retryAfter;
+}
+
+void AdProvider::LoadInterstitialAd() {
+    if (MayLoad(_interstitialRetryAfter)) _admobInterstitialAdProvider->Load();
+}
+
+void AdProvider::LoadRewardedAd() {
+    if (MayLoad(_rewardedRetryAfter)) _admobRewardedAdProvider->Load();
+}
+
+float AdProvider::RetryWait(int failures) {
+    if (failures <= 0) return 60;
+    if (failures == 1) return 300;
+    return 600;
+}
+
+void AdProvider::BackOff(int& retryCount, float& retryAfter) const {
+    retryAfter = _timeSinceStart + RetryWait(retryCount++);
+}
+
+void AdProvider::OnInterstitialAdFailedToLoad() { BackOff(_interstitialRetryCount, _interstitialRetryAfter); }
+
+void AdProvider::OnRewardedAdFailedToLoad() { BackOff(_rewardedRetryCount, _rewardedRetryAfter); }
+
+std::shared_ptr<InterstitialAdStatus> AdProvider::ShowInterstitialAd() {
+    _interstitialRetryCount = 0;
+    BlockGame();
+    return _admobInterstitialAdProvider->Show();
+}
+
+std::shared_ptr<RewardedAdStatus> AdProvider::ShowRewardedAd(RewardedListener& rewardedListener) {
+    _rewardedRetryCount = 0;
+    BlockGame();
+    return _admobRewardedAdProvider->Show(rewardedListener);
+}
+
+void AdProvider::OnInterstitialAdClosed() { ReleaseGame(); }
+
+void AdProvider::OnRewardedAdClosed() { ReleaseGame(); }
+
+void AdProvider::BlockGame() {
+    _gameEngine->GamePlayBlocked = true;
+    if (_audioController) _audioController->Mute();
+}
+
+void AdProvider::ReleaseGame() {
+    _gameEngine->GamePlayBlocked = false;
+    if (_audioController) _audioController->UnMute();
+}
+
+}  // namespace Engine::Ad
