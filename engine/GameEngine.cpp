@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
+#include "platform/Services.h"
 
 namespace Engine {
 
@@ -20,7 +21,14 @@ GameEngine* GameEngine::Get() {
     return object ? object->GetComponent<GameEngine>() : nullptr;
 }
 
-void GameEngine::Awake() { Platform::Runtime::Current().SetTargetFrameRate(60); }
+void GameEngine::Awake() {
+    Platform::Runtime::Current().SetTargetFrameRate(60);
+    Platform::PreferencesStore& store = Platform::Services::Preferences();
+    ProgressManager = std::make_unique<Engine::ProgressManager>(store);
+    HintCountManager = std::make_unique<Engine::HintCountManager>(store);
+    PrefsManager = std::make_unique<Engine::PrefsManager>(store);
+    AskForRateManager = std::make_unique<Engine::AskForRateManager>(*ProgressManager, *PrefsManager, store);
+}
 
 // The first-scene decision, once every object of the engine scene exists.
 void GameEngine::Start() {

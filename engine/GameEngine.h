@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/PrefsManager.h"
+#include "hints/HintCountManager.h"
 #include "levels/LevelPack.h"
+#include "menus/AskForRateManager.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/SceneHandle.h"
+#include "progress/ProgressManager.h"
 
 namespace Engine {
 
@@ -12,6 +18,12 @@ namespace Engine {
 class GameEngine : public Platform::Component {
 public:
     static GameEngine* Get();
+
+    // The long-lived managers, made once when the engine object is created.
+    std::unique_ptr<Engine::ProgressManager> ProgressManager;
+    std::unique_ptr<Engine::HintCountManager> HintCountManager;
+    std::unique_ptr<Engine::PrefsManager> PrefsManager;
+    std::unique_ptr<Engine::AskForRateManager> AskForRateManager;
 
     // True while a dialog or a full-screen ad is up; board input is ignored then.
     bool GamePlayBlocked = false;

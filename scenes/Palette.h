@@ -13,6 +13,11 @@ struct Palette {
     static constexpr Platform::Color InkOnDark = Platform::Color::FromRgb(0xF4EFE6);
     static constexpr Platform::Color Muted = Platform::Color::FromRgb(0x66707A);
     static constexpr Platform::Color Accent = Platform::Color::FromRgb(0x2A9D8F);
+    // The one warm colour: the main call to action.
+    static constexpr Platform::Color Highlight = Platform::Color::FromRgb(0xEE9B4A);
+    static constexpr Platform::Color Coral = Platform::Color::FromRgb(0xE56B5D);
+    static constexpr Platform::Color Track = Platform::Color::FromRgb(0xE6DFD3);
+    static constexpr Platform::Color Dim = Platform::Color::FromRgb(0x0A1A21);
 };
 
 }  // namespace Scenes

@@ -2,14 +2,15 @@
 
 #include "scenes/EngineScene.h"
 #include "scenes/GameScene.h"
-#include "scenes/ScreenPlaceholder.h"
+#include "scenes/LevelMenuScene.h"
+#include "scenes/MainMenuScene.h"
 
 namespace Scenes {
 
 void SceneCatalog::RegisterAll(Platform::SceneManager& scenes) {
     scenes.Register(EngineScene::Name, EngineScene::Build);
-    scenes.Register("MainMenu", ScreenPlaceholder::Build);
-    scenes.Register("LevelMenu", ScreenPlaceholder::Build);
+    scenes.Register(MainMenuScene::Name, MainMenuScene::Build);
+    scenes.Register(LevelMenuScene::Name, LevelMenuScene::Build);
     scenes.Register(GameScene::Name, GameScene::Build);
 }
 

@@ -1,0 +1,95 @@
+#include "game/AudioController.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Services.h"
+#include "platform/audio/AudioSource.h"
+
+namespace Game {
+
+AudioController* AudioController::Get() {
+    Platform::GameObject* object = Platform::GameObject::Find("AudioController");
+    return object ? object->GetComponent<AudioController>() : nullptr;
+}
+
+Platform::AudioSource* AudioController::SourceOf(const char* child) const {
+    Platform::GameObject* object = GetGameObject().FindChild(child);
+    Platform::AudioSource* source = object ? object->GetComponent<Platform::AudioSource>() : nullptr;
+    if (!source) throw std::logic_error(std::string("AudioController needs a child \"") + child + "\" with a sound");
+    return source;
+}
+
+void AudioController::Awake() {
+    _clickUi = SourceOf("ClickUi");
+    _clickHex1 = SourceOf("ClickHex1");
+    _clickHex2 = SourceOf("ClickHex2");
+    _solved = SourceOf("Solved");
+    _music = SourceOf("Music");
+
+    _clickUiVolume = _clickUi->Volume();
+    _clickHex1Volume = _clickHex1->Volume();
+    _clickHex2Volume = _clickHex2->Volume();
+    _solvedVolume = _solved->Volume();
+
+    const Platform::PreferencesStore& store = Platform::Services::Preferences();
+    _soundsVolume = store.GetFloat(SoundVolumeKey, SoundsVolume);
+    _musicVolume = store.GetFloat(MusicVolumeKey, MusicVolume);
+    UpdateSourceVolumes();
+}
+
+void AudioController::Update() {
+    if (_musicVolumePercentage >= 1) return;
+    _musicVolumePercentage = std::min(1.0f, _musicVolumePercentage + MusicFadeStep);
+    UpdateSourceVolumes();
+}
+
+void AudioController::UpdateSourceVolumes() {
+    _music->SetVolume(_muteVolume * _musicVolumePercentage * _musicVolume);
+    const float sounds = _muteVolume * _soundsVolume;
+    _clickUi->SetVolume(sounds * _clickUiVolume);
+    _clickHex1->SetVolume(sounds * _clickHex1Volume);
+    _clickHex2->SetVolume(sounds * _clickHex2Volume);
+    _solved->SetVolume(sounds * _solvedVolume);
+}
+
+void AudioController::PlayClickUi() { _clickUi->Play(); }
+
+void AudioController::PlayClickHex1() {
+    if (!_clickHex1->IsPlaying()) _clickHex1->Play();
+}
+
+void AudioController::PlayClickHex2() { _clickHex2->Play(); }
+
+void AudioController::PlaySolved() { _solved->Play(); }
+
+void AudioController::Mute() {
+    _muteVolume = 0;
+    UpdateSourceVolumes();
+}
+
+void AudioController::UnMute() {
+    _muteVolume = 1;
+    UpdateSourceVolumes();
+}
+
+void AudioController::SetSoundVolume(float volume) {
+    _soundsVolume = volume;
+    UpdateSourceVolumes();
+}
+
+void AudioController::SetMusicVolume(float volume) {
+    _musicVolume = volume;
+    UpdateSourceVolumes();
+}
+
+void AudioController::SaveVolumes() {
+    Platform::PreferencesStore& store = Platform::Services::Preferences();
+    store.SetFloat(MusicVolumeKey, _musicVolume);
+    store.SetFloat(SoundVolumeKey, _soundsVolume);
+    store.Save();
+}
+
+}  // namespace Game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/AppSettings.h"
+
+namespace MainMenu {
+
+// The addresses behind the about panel's links.
+class AboutLinks {
+public:
+    static constexpr const char* GamesUrl = "market://search?q=pub:Varnholt";
+    static constexpr const char* GameTitle = "Quillora";
+
+    // None for an id the panel does not know.
+    static std::optional<std::string> UrlFor(std::string_view linkId, const Platform::AppSettings& settings);
+    static std::string EmailUrl(const Platform::AppSettings& settings);
+    // Form escaping: letters, digits and "-_.~" stay, a space becomes "+", every other byte %XX.
+    static std::string Escape(std::string_view text);
+};
+
+}  // namespace MainMenu

@@ -1,0 +1,29 @@
+#include "menus/AboutPanelPointerClickHandler.h"
+
+#include "game/AudioController.h"
+#include "menus/AboutLinks.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Services.h"
+#include "platform/UrlOpener.h"
+#include "platform/ui/Text.h"
+
+namespace MainMenu {
+
+void AboutPanelPointerClickHandler::Awake() {
+    Button::Awake();
+    _text = GetComponent<Platform::Text>();
+    _audioController = Game::AudioController::Get();
+}
+
+void AboutPanelPointerClickHandler::OnPointerClick(const Platform::PointerEventData&) {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    const auto link = _text->LinkAt(Platform::Input::PointerPosition());
+    if (!link) return;
+    const auto url = AboutLinks::UrlFor(*link, Platform::Services::Settings());
+    if (!url) return;
+    _audioController->PlayClickUi();
+    Platform::UrlOpener::Open(*url);
+}
+
+}  // namespace MainMenu

@@ -1,0 +1,44 @@
+#include "menus/BaseDialog.h"
+
+#include "engine/GameEngine.h"
+#include "game/AudioController.h"
+#include "menus/DialogBackdrop.h"
+#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+
+namespace Engine::Dialog {
+
+void BaseDialog::Awake() {
+    _gameEngine = GameEngine::Get();
+    _audioController = Game::AudioController::Get();
+    _animator = GetComponent<Platform::Animator>();
+}
+
+void BaseDialog::Show() {
+    if (Visible) return;
+    Visible = true;
+    GetGameObject().SetActive(true);
+    _animator->SetTrigger("Show");
+    DialogBackdrop->Show();
+    _gameEngine->GamePlayBlocked = true;
+}
+
+void BaseDialog::Close() {
+    _audioController->PlayClickUi();
+    if (!Visible || _closing) return;
+    _closing = true;
+    StartCoroutine(CloseCoroutine());
+}
+
+Platform::Coroutine BaseDialog::CloseCoroutine() {
+    _animator->SetTrigger("Hide");
+    DialogBackdrop->Hide();
+    co_await Platform::WaitUntil([this] { return _animator->IsInState(HideState); });
+    co_await Platform::WaitUntil([this] { return _animator->IsInState(IdleState); });
+    _gameEngine->GamePlayBlocked = false;
+    Visible = false;
+    _closing = false;
+    GetGameObject().SetActive(false);
+}
+
+}  // namespace Engine::Dialog

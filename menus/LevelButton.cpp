@@ -1,0 +1,52 @@
+#include "menus/LevelButton.h"
+
+#include <string>
+
+#include "menus/LevelMenuController.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace LevelMenu {
+
+void LevelButton::Awake() {
+    _levelMenuController = LevelMenuController::Get();
+    _numberLabel = GetGameObject().FindChild("Number")->GetComponent<Platform::Text>();
+    _solvedObject = GetGameObject().FindChild("Solved");
+    _image = GetComponent<Platform::Image>();
+    _lockedImage = GetGameObject().FindChild("Locked")->GetComponent<Platform::Image>();
+    _button = GetComponent<Platform::Button>();
+    _tint = TintFollower(_image, {_numberLabel});
+    _button->OnClick.AddListener([this] { OnClick(); });
+}
+
+void LevelButton::Start() { UpdateContent(); }
+
+void LevelButton::Update() { _tint.Follow(); }
+
+void LevelButton::SetLevel(const Engine::LevelPack::LevelPack& levelPack, int level, bool solved, bool locked) {
+    _levelPack = levelPack;
+    _level = level;
+    _state = solved ? StateEnum::Solved : locked ? StateEnum::Locked : StateEnum::Normal;
+}
+
+void LevelButton::UpdateContent() {
+    _numberLabel->SetText(std::to_string(_level));
+    const bool locked = _state == StateEnum::Locked;
+    _numberLabel->GetGameObject().SetActive(!locked);
+    _solvedObject->SetActive(_state == StateEnum::Solved);
+    _lockedImage->GetGameObject().SetActive(locked);
+    _button->SetInteractable(!locked);
+    if (locked) {
+        const Platform::Color lock = _lockedImage->Color;
+        _image->Color = {lock.r, lock.g, lock.b, LockedAlpha};
+        _lockedImage->Color.a = LockedAlpha;
+    } else {
+        _image->Color.a = 1;
+    }
+}
+
+void LevelButton::OnClick() { _levelMenuController->OnLevelClick(*_levelPack, _level); }
+
+}  // namespace LevelMenu

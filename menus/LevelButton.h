@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "levels/LevelPack.h"
+#include "menus/TintFollower.h"
+#include "platform/Component.h"
+
+namespace Platform {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Platform
+
+namespace LevelMenu {
+
+class LevelMenuController;
+
+// One level of the grid: its number, a mark once solved, a lock while it cannot be played.
+class LevelButton : public Platform::Component {
+public:
+    enum class StateEnum { Normal = 0, Solved = 1, Locked = 2 };
+
+    static constexpr float LockedAlpha = 0.3f;
+
+    // A solved level is never shown locked.
+    void SetLevel(const Engine::LevelPack::LevelPack& levelPack, int level, bool solved, bool locked);
+    void OnClick();
+
+    StateEnum State() const { return _state; }
+    int Level() const { return _level; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void UpdateContent();
+
+    std::optional<Engine::LevelPack::LevelPack> _levelPack;
+    int _level = 0;
+    LevelMenuController* _levelMenuController = nullptr;
+    Platform::Text* _numberLabel = nullptr;
+    Platform::GameObject* _solvedObject = nullptr;
+    Platform::Image* _image = nullptr;
+    Platform::Image* _lockedImage = nullptr;
+    Platform::Button* _button = nullptr;
+    StateEnum _state = StateEnum::Normal;
+    TintFollower _tint;
+};
+
+}  // namespace LevelMenu

@@ -1,0 +1,63 @@
+#include "menus/LevelMenuController.h"
+
+#include "engine/GameEngine.h"
+#include "game/AudioController.h"
+#include "menus/LevelPacksPanel.h"
+#include "menus/LevelsPanel.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/ui/Text.h"
+
+namespace LevelMenu {
+
+LevelMenuController* LevelMenuController::Get() {
+    Platform::GameObject* object = Platform::GameObject::Find("LevelMenuController");
+    return object ? object->GetComponent<LevelMenuController>() : nullptr;
+}
+
+void LevelMenuController::Awake() {
+    _gameEngine = Engine::GameEngine::Get();
+    _audioController = Game::AudioController::Get();
+}
+
+void LevelMenuController::Start() { EnterLevelPackSelection(); }
+
+void LevelMenuController::Update() {
+    if (Platform::Input::BackUp()) OnBackClick();
+}
+
+void LevelMenuController::EnterLevelPackSelection() {
+    HeaderLabel->SetText("Level Packs");
+    _levelSelect = false;
+    LevelPacksPanel->GetGameObject().SetActive(true);
+    LevelsPanel->GetGameObject().SetActive(false);
+    LevelPacksPanel->CreateButtons();
+}
+
+void LevelMenuController::EnterLevelSelection(const Engine::LevelPack::LevelPack& levelPack) {
+    HeaderLabel->SetText("Levels");
+    _levelSelect = true;
+    LevelPacksPanel->GetGameObject().SetActive(false);
+    LevelsPanel->GetGameObject().SetActive(true);
+    LevelsPanel->CreateButtons(levelPack);
+}
+
+void LevelMenuController::OnLevelPackClick(const Engine::LevelPack::LevelPack& levelPack) {
+    _audioController->PlayClickUi();
+    EnterLevelSelection(levelPack);
+}
+
+void LevelMenuController::OnLevelClick(const Engine::LevelPack::LevelPack& levelPack, int level) {
+    _audioController->PlayClickUi();
+    _gameEngine->StartGame(levelPack, level);
+}
+
+void LevelMenuController::OnBackClick() {
+    _audioController->PlayClickUi();
+    if (_levelSelect)
+        EnterLevelPackSelection();
+    else
+        _gameEngine->ExitToMainMenu();
+}
+
+}  // namespace LevelMenu

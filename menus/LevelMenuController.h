@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace Platform {
+class Text;
+}
+namespace Game {
+class AudioController;
+}
+namespace Engine {
+class GameEngine;
+}
+namespace Engine::LevelPack {
+class LevelPack;
+}
+
+namespace LevelMenu {
+
+class LevelPacksPanel;
+class LevelsPanel;
+
+// The level menu on its "LevelMenuController" object: the pack list first, then the level grid
+// of the chosen pack, under one header; back steps from the grid to the list and from the list
+// to the main menu.
+class LevelMenuController : public Platform::Component {
+public:
+    static LevelMenuController* Get();
+
+    // Configured.
+    Platform::Ref<LevelMenu::LevelPacksPanel> LevelPacksPanel;
+    Platform::Ref<LevelMenu::LevelsPanel> LevelsPanel;
+    Platform::Ref<Platform::Text> HeaderLabel;
+
+    void OnLevelPackClick(const Engine::LevelPack::LevelPack& levelPack);
+    void OnLevelClick(const Engine::LevelPack::LevelPack& levelPack, int level);
+    // The back key and the on-screen back button.
+    void OnBackClick();
+
+    // True while the level grid is shown.
+    bool InLevelSelection() const { return _levelSelect; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void EnterLevelPackSelection();
+    void EnterLevelSelection(const Engine::LevelPack::LevelPack& levelPack);
+
+    Engine::GameEngine* _gameEngine = nullptr;
+    Game::AudioController* _audioController = nullptr;
+    bool _levelSelect = false;
+};
+
+}  // namespace LevelMenu

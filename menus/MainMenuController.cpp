@@ -1,0 +1,82 @@
+#include "menus/MainMenuController.h"
+
+#include "engine/GameEngine.h"
+#include "game/AudioController.h"
+#include "levels/LevelPacks.h"
+#include "menus/AboutPanel.h"
+#include "menus/BaseDialog.h"
+#include "menus/SettingsDialog.h"
+#include "platform/GameObject.h"
+#include "platform/Services.h"
+#include "platform/ui/Text.h"
+#include "progress/LevelSaveStateSaver.h"
+
+namespace MainMenu {
+
+void MainMenuController::Awake() {
+    _gameEngine = Engine::GameEngine::Get();
+    _audioController = Game::AudioController::Get();
+}
+
+void MainMenuController::Start() { UpdateStartButton(); }
+
+void MainMenuController::Update() { AskForRateAndroid(); }
+
+std::optional<std::string> MainMenuController::SavedLevelLabel(const Engine::LevelSaveState::LevelSaveState& state) {
+    for (const auto& pack : Engine::LevelPack::LevelPacks::GetLevelPacks())
+        if (pack.Id == state.LevelPackId) {
+            if (state.Level < 1 || state.Level > pack.Levels) return std::nullopt;
+            return pack.Name + " " + std::to_string(state.Level);
+        }
+    return std::nullopt;
+}
+
+// A state that names no level of the catalog cannot be continued: the button keeps its own
+// label and opens the level menu.
+void MainMenuController::UpdateStartButton() {
+    const auto state = Engine::LevelSaveState::LevelSaveStateSaver::Load(Platform::Services::Preferences());
+    if (!state) return;
+    const auto label = SavedLevelLabel(*state);
+    if (!label) return;
+    _startSavedGame = true;
+    StartGameButtonLabel->SetText(*label);
+}
+
+void MainMenuController::OnStartGameClick() {
+    _audioController->PlayClickUi();
+    if (_startSavedGame)
+        _gameEngine->StartSavedGame();
+    else
+        _gameEngine->OpenLevelMenu();
+}
+
+void MainMenuController::OnLevelsClick() {
+    _audioController->PlayClickUi();
+    _gameEngine->OpenLevelMenu();
+}
+
+void MainMenuController::OnAboutClick() {
+    _audioController->PlayClickUi();
+    MenuButtons->SetActive(false);
+    AboutPanel->GetGameObject().SetActive(true);
+}
+
+void MainMenuController::OnAboutCloseClick() {
+    _audioController->PlayClickUi();
+    MenuButtons->SetActive(true);
+    AboutPanel->GetGameObject().SetActive(false);
+}
+
+void MainMenuController::OnSettingsClick() {
+    _audioController->PlayClickUi();
+    SettingsDialog->Show(true);
+}
+
+void MainMenuController::AskForRateAndroid() {
+    if (!CanRequestAds || !CanRequestAds()) return;
+    if (!_handledRateAsking && AskForRateDialog && _gameEngine->AskForRateManager->CanAskForRate())
+        AskForRateDialog->Show();
+    _handledRateAsking = true;
+}
+
+}  // namespace MainMenu

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace Platform {
+class GameObject;
+class Text;
+}  // namespace Platform
+namespace Game {
+class AudioController;
+}
+namespace Engine {
+class GameEngine;
+}
+namespace Engine::Dialog {
+class BaseDialog;
+}
+namespace Engine::LevelSaveState {
+class LevelSaveState;
+}
+
+namespace MainMenu {
+
+class AboutPanel;
+class SettingsDialog;
+
+// The first screen: continue the saved level or pick one, settings, about, and the rate prompt.
+class MainMenuController : public Platform::Component {
+public:
+    // Configured.
+    Platform::Ref<Platform::Text> StartGameButtonLabel;
+    Platform::Ref<Platform::GameObject> MenuButtons;
+    Platform::Ref<MainMenu::AboutPanel> AboutPanel;
+    Platform::Ref<MainMenu::SettingsDialog> SettingsDialog;
+    // The rate prompt and the consent gate it waits for. Until both are wired the prompt is
+    // never offered: no dialog, or ads not allowed, means no asking.
+    Platform::Ref<Engine::Dialog::BaseDialog> AskForRateDialog;
+    std::function<bool()> CanRequestAds;
+
+    void OnStartGameClick();
+    void OnLevelsClick();
+    void OnAboutClick();
+    void OnAboutCloseClick();
+    void OnSettingsClick();
+    // Considers the rate prompt once per visit, as soon as ads are allowed.
+    void AskForRateAndroid();
+
+    // What the start button says for a saved level: its pack's name and number; none when the
+    // state names no level of the catalog (the button then keeps its own label).
+    static std::optional<std::string> SavedLevelLabel(const Engine::LevelSaveState::LevelSaveState& state);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void UpdateStartButton();
+
+    Engine::GameEngine* _gameEngine = nullptr;
+    Game::AudioController* _audioController = nullptr;
+    bool _startSavedGame = false;
+    bool _handledRateAsking = false;
+};
+
+}  // namespace MainMenu

@@ -1,0 +1,87 @@
+#include "menus/SettingsDialog.h"
+
+#include "game/AudioController.h"
+#include "menus/DialogBackdrop.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace MainMenu {
+
+namespace {
+constexpr float sliderSteps = 10;
+}
+
+void SettingsDialog::Awake() {
+    _audioController = Game::AudioController::Get();
+    _animator = GetComponent<Platform::Animator>();
+    AdsTypeText->SetText("Privacy settings");
+}
+
+void SettingsDialog::Show(bool canShowAdSettings) {
+    if (_visible) return;
+    _visible = true;
+    GetGameObject().SetActive(true);
+    DialogBackdrop->Show();
+    _animator->SetTrigger("Show");
+
+    _disableChanges = true;
+    SoundVolumeSlider->SetValue(_audioController->GetSoundsVolume() * sliderSteps);
+    MusicVolumeSlider->SetValue(_audioController->GetMusicVolume() * sliderSteps);
+    _disableChanges = false;
+
+    const bool privacy = PrivacyEntryWanted(canShowAdSettings);
+    Dialog->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Vertical,
+                                      privacy ? HeightWithAdsSettings : HeightWithoutAdsSettings);
+    AdSettingsPanel->SetActive(privacy);
+}
+
+bool SettingsDialog::PrivacyEntryWanted(bool canShowAdSettings) const {
+    return canShowAdSettings && Privacy.Required && Privacy.Required();
+}
+
+void SettingsDialog::Update() {
+    if (_soundTestCountown <= 0) return;
+    _soundTestCountown -= Platform::Time::DeltaTime();
+    if (_soundTestCountown <= 0) _audioController->PlayClickUi();
+}
+
+void SettingsDialog::OnSoundVolumeChange() {
+    if (_disableChanges) return;
+    _audioController->SetSoundVolume(SoundVolumeSlider->Value() / sliderSteps);
+    _soundTestCountown = SoundTestDelay;
+}
+
+void SettingsDialog::OnMusicVolumeChange() {
+    if (_disableChanges) return;
+    _audioController->SetMusicVolume(MusicVolumeSlider->Value() / sliderSteps);
+}
+
+void SettingsDialog::OnAdsSettingsClick() {
+    _audioController->PlayClickUi();
+    if (Privacy.Open) Privacy.Open();
+}
+
+void SettingsDialog::Close() {
+    _audioController->PlayClickUi();
+    if (!_visible || _closing) return;
+    _closing = true;
+    StartCoroutine(CloseCoroutine());
+}
+
+Platform::Coroutine SettingsDialog::CloseCoroutine() {
+    _audioController->SaveVolumes();
+    _animator->SetTrigger("Hide");
+    DialogBackdrop->Hide();
+    co_await Platform::WaitUntil([this] { return _animator->IsInState(HideState); });
+    co_await Platform::WaitUntil([this] { return _animator->IsInState(IdleState); });
+    _visible = false;
+    _closing = false;
+    _soundTestCountown = 0;
+    GetGameObject().SetActive(false);
+}
+
+}  // namespace MainMenu

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace Platform {
+class Animator;
+class GameObject;
+class RectTransform;
+class Slider;
+class Text;
+}  // namespace Platform
+namespace Game {
+class AudioController;
+}
+namespace Engine::Dialog {
+class DialogBackdrop;
+}
+
+namespace MainMenu {
+
+// The sound and music volumes on two sliders of 0 to 10, and, where the consent layer asks for
+// it, an entry to the privacy options. Volumes apply while the sliders move and are stored when
+// the dialog closes. Opened from the main menu and from the game's menu bar.
+class SettingsDialog : public Platform::Component {
+public:
+    static constexpr const char* HideState = "SettingsDialog_Hide";
+    static constexpr const char* IdleState = "SettingsDialog_Idle";
+    // The test click after a change of the sound volume comes this long after the last change.
+    static constexpr float SoundTestDelay = 0.2f;
+
+    // What the consent layer offers: whether the privacy options must be reachable, and how to
+    // open them. Until the consent layer sets them the privacy entry stays hidden.
+    struct PrivacyOptions {
+        std::function<bool()> Required;
+        std::function<void()> Open;
+    };
+
+    // Configured.
+    Platform::Ref<Platform::RectTransform> Dialog;
+    Platform::Ref<Platform::GameObject> AdSettingsPanel;
+    Platform::Ref<Platform::Slider> SoundVolumeSlider;
+    Platform::Ref<Platform::Slider> MusicVolumeSlider;
+    float HeightWithoutAdsSettings = 0;
+    float HeightWithAdsSettings = 0;
+    Platform::Ref<Platform::Text> AdsTypeText;
+    Platform::Ref<Engine::Dialog::DialogBackdrop> DialogBackdrop;
+    PrivacyOptions Privacy;
+
+    // The game's menu bar passes false: the privacy entry belongs to the main menu only.
+    // Ignored while the dialog is up.
+    void Show(bool canShowAdSettings);
+    // Plays the click; ignored while the dialog is hidden or already closing.
+    void Close();
+    void OnSoundVolumeChange();
+    void OnMusicVolumeChange();
+    void OnAdsSettingsClick();
+
+    // From Show until the close routine has ended.
+    bool Visible() const { return _visible; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Platform::Coroutine CloseCoroutine();
+    bool PrivacyEntryWanted(bool canShowAdSettings) const;
+
+    Game::AudioController* _audioController = nullptr;
+    Platform::Animator* _animator = nullptr;
+    float _soundTestCountown = 0;
+    bool _disableChanges = false;
+    bool _visible = false;
+    bool _closing = false;
+};
+
+}  // namespace MainMenu

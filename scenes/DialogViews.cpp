@@ -1,0 +1,94 @@
+#include "scenes/DialogViews.h"
+
+#include "menus/DialogBackdrop.h"
+#include "menus/SettingsDialog.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Slider.h"
+#include "scenes/DialogAnimations.h"
+#include "scenes/MenuStyle.h"
+#include "scenes/Palette.h"
+
+namespace Scenes {
+
+namespace {
+constexpr float backdropAlpha = 0.62f;
+constexpr float rowHeight = 96;
+constexpr float sliderLeft = 380;
+constexpr float sliderRight = 90;
+
+// A line of the dialog: icon, name and slider.
+Platform::Slider& VolumeRow(Platform::GameObject& panel, const char* name, Assets::PictureIcon icon, float y,
+                            float scale) {
+    Platform::GameObject& row = UiBuilder::Element(panel, name, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, rowHeight}, {0, y}});
+    MenuStyle::Icon(row, "Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {64, 64}, {110, 0}}, icon, Palette::Accent,
+                    scale);
+    UiBuilder::Label(row, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, rowHeight}, {166, 0}}, name, 50, Palette::Ink,
+                     true)
+        .Horizontal = Platform::Text::HorizontalAlignment::Left;
+    return MenuStyle::Slider(row, "Slider",
+                             {{0, 0.5f},
+                              {1, 0.5f},
+                              {0.5f, 0.5f},
+                              {-(sliderLeft + sliderRight), rowHeight},
+                              {(sliderLeft - sliderRight) / 2, 0}},
+                             scale);
+}
+}  // namespace
+
+Engine::Dialog::DialogBackdrop& DialogViews::Backdrop(Platform::GameObject& canvas) {
+    Platform::GameObject& object = UiBuilder::Element(canvas, "DialogBackdrop", Layout::Fill());
+    // It takes every touch that misses the dialogs, so nothing behind them reacts.
+    object.AddComponent<Platform::Image>().Color = MenuStyle::WithAlpha(Palette::Dim, 0);
+    object.AddComponent<Platform::Animator>(DialogAnimations::Backdrop(backdropAlpha));
+    auto& backdrop = object.AddComponent<Engine::Dialog::DialogBackdrop>();
+    object.SetActive(false);
+    return backdrop;
+}
+
+MainMenu::SettingsDialog& DialogViews::Settings(Platform::GameObject& canvas,
+                                                Engine::Dialog::DialogBackdrop& backdrop) {
+    const float scale = MenuStyle::PictureScale(canvas);
+    Platform::GameObject& object = UiBuilder::Element(canvas, "SettingsDialog", Layout::Fill());
+    object.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
+    object.AddComponent<Platform::Animator>(DialogAnimations::Dialog("SettingsDialog", "Panel"));
+    auto& dialog = object.AddComponent<MainMenu::SettingsDialog>();
+
+    Platform::GameObject& panel = UiBuilder::Element(
+        object, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {SettingsWidth, SettingsHeight}, {}});
+    MenuStyle::Card(panel, scale);
+    UiBuilder::Label(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 120}, {0, -100}}, "Settings",
+                     MenuStyle::HeadingSize, Palette::Ink, true);
+    Platform::Slider& sound = VolumeRow(panel, "Sound", Assets::PictureIcon::Sound, -250, scale);
+    Platform::Slider& music = VolumeRow(panel, "Music", Assets::PictureIcon::Music, -390, scale);
+
+    Platform::GameObject& privacy =
+        UiBuilder::Element(panel, "AdSettings", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 130}, {0, -530}});
+    Platform::Button& privacyButton =
+        MenuStyle::Button(privacy, "PrivacyButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {720, 130}, {}}, "",
+                          ButtonLook::Soft, scale, Assets::PictureIcon::Settings);
+    Platform::Button& close =
+        MenuStyle::Button(panel, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {520, 150}, {0, 115}}, "Close",
+                          ButtonLook::Primary, scale);
+
+    dialog.Dialog = panel.GetComponent<Platform::RectTransform>();
+    dialog.AdSettingsPanel = &privacy;
+    dialog.SoundVolumeSlider = &sound;
+    dialog.MusicVolumeSlider = &music;
+    dialog.HeightWithoutAdsSettings = SettingsHeight;
+    dialog.HeightWithAdsSettings = SettingsHeightWithPrivacy;
+    dialog.AdsTypeText = privacyButton.GetGameObject().FindChild("Label")->GetComponent<Platform::Text>();
+    dialog.DialogBackdrop = &backdrop;
+
+    auto* target = &dialog;
+    sound.OnValueChanged.AddListener([target](float) { target->OnSoundVolumeChange(); });
+    music.OnValueChanged.AddListener([target](float) { target->OnMusicVolumeChange(); });
+    privacyButton.OnClick.AddListener([target] { target->OnAdsSettingsClick(); });
+    close.OnClick.AddListener([target] { target->Close(); });
+    privacy.SetActive(false);
+    object.SetActive(false);
+    return dialog;
+}
+
+}  // namespace Scenes

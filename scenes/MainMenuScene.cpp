@@ -1,0 +1,126 @@
+#include "scenes/MainMenuScene.h"
+
+#include <string>
+
+#include "menus/AboutPanel.h"
+#include "menus/AboutPanelPointerClickHandler.h"
+#include "menus/MainMenuController.h"
+#include "menus/SettingsDialog.h"
+#include "platform/ui/Button.h"
+#include "scenes/DialogViews.h"
+#include "scenes/MenuStyle.h"
+#include "scenes/Palette.h"
+#include "scenes/TitleEmblem.h"
+
+namespace Scenes {
+
+namespace {
+using MainMenu::MainMenuController;
+using Platform::Text;
+
+constexpr float emblemSize = 300;
+constexpr float buttonWidth = 760;
+constexpr float smallButtonWidth = 370;
+constexpr float aboutWidth = 900;
+constexpr float aboutHeight = 1100;
+
+void Bind(Platform::Button& button, MainMenuController& controller, void (MainMenuController::*click)()) {
+    button.OnClick.AddListener([&controller, click] { (controller.*click)(); });
+}
+
+// The emblem, the name drawn over a soft shadow, and a line that says what the game is.
+void BuildTitle(Platform::GameObject& parent, float y, float scale) {
+    Platform::GameObject& title = UiBuilder::Element(parent, "Title", {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 600}, {0, y}});
+    Platform::Image& emblem = UiBuilder::Image(
+        title, "Emblem", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {emblemSize, emblemSize}, {0, 210}},
+        Platform::Color::White());
+    emblem.Picture = TitleEmblem::Picture(emblemSize, scale);
+    emblem.RaycastTarget = false;
+    const Layout name{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 220}, {0, -20}};
+    Layout shadow = name;
+    shadow.position.y -= 10;
+    UiBuilder::Label(title, "Shadow", shadow, "Quillora", MenuStyle::TitleSize,
+                     MenuStyle::WithAlpha(Palette::Dim, 0.45f), true);
+    UiBuilder::Label(title, "Name", name, "Quillora", MenuStyle::TitleSize, Palette::InkOnDark, true);
+    UiBuilder::Label(title, "Tagline", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 80}, {0, -160}},
+                     "Swap the tiles. Join the lines.", MenuStyle::BodySize,
+                     MenuStyle::WithAlpha(Palette::InkOnDark, 0.72f));
+}
+
+Platform::GameObject& BuildButtons(Platform::GameObject& parent, MainMenuController& controller, float y, float scale) {
+    Platform::GameObject& buttons =
+        UiBuilder::Element(parent, "MenuButtons", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {buttonWidth, 560}, {0, y}});
+    Platform::Button& start =
+        MenuStyle::Button(buttons, "StartButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {buttonWidth, 176}, {}},
+                          MainMenuScene::StartLabel, ButtonLook::Primary, scale, Assets::PictureIcon::Play);
+    start.GetGameObject().FindChild("Label")->GetComponent<Text>()->FontSize = 64;
+    Platform::Button& levels =
+        MenuStyle::Button(buttons, "LevelsButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {buttonWidth, 150}, {0, -212}},
+                          "Levels", ButtonLook::Secondary, scale, Assets::PictureIcon::Levels);
+    const float side = (buttonWidth - smallButtonWidth) / 2;
+    Platform::Button& settings = MenuStyle::Button(
+        buttons, "SettingsButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {smallButtonWidth, 140}, {-side, -398}},
+        "Settings", ButtonLook::Glass, scale);
+    Platform::Button& about = MenuStyle::Button(
+        buttons, "AboutButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {smallButtonWidth, 140}, {side, -398}}, "About",
+        ButtonLook::Glass, scale);
+    Bind(start, controller, &MainMenuController::OnStartGameClick);
+    Bind(levels, controller, &MainMenuController::OnLevelsClick);
+    Bind(settings, controller, &MainMenuController::OnSettingsClick);
+    Bind(about, controller, &MainMenuController::OnAboutClick);
+    controller.StartGameButtonLabel = start.GetGameObject().FindChild("Label")->GetComponent<Text>();
+    return buttons;
+}
+
+// One link of the about panel, a line of its own that opens its address when clicked.
+void AboutLink(Platform::GameObject& panel, const char* name, const char* id, const char* text, float y) {
+    Text& label = UiBuilder::Label(panel, name, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {-120, 96}, {0, y}},
+                                   std::string("<link=\"") + id + "\">" + text + "</link>", 50, Palette::Accent, true);
+    label.LinkColor = Platform::Color::FromRgb(0x1F7F74);
+    label.RaycastTarget = true;
+    label.GetGameObject().AddComponent<MainMenu::AboutPanelPointerClickHandler>();
+}
+
+MainMenu::AboutPanel& BuildAboutPanel(Platform::GameObject& parent, MainMenuController& controller, float y,
+                                      float scale) {
+    Platform::GameObject& object = UiBuilder::Element(
+        parent, "AboutPanel", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {aboutWidth, aboutHeight}, {0, y}});
+    MenuStyle::Card(object, scale);
+    UiBuilder::Label(object, "Heading", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 120}, {0, -100}}, "About",
+                     MenuStyle::HeadingSize, Palette::Ink, true);
+    Text& body = UiBuilder::Label(object, "Body", {{0, 1}, {1, 1}, {0.5f, 1}, {-140, 280}, {0, -180}},
+                                  "Quillora is a calm puzzle of hexagons and lines. Swap two tiles at a time until "
+                                  "every line runs on unbroken into its neighbour.",
+                                  MenuStyle::BodySize, Palette::Muted);
+    body.LineSpacing = 1.2f;
+    AboutLink(object, "Games", "games", "More games", -520);
+    AboutLink(object, "Policy", "policy", "Privacy policy", -625);
+    AboutLink(object, "Email", "email", "Contact us", -730);
+    UiBuilder::Label(object, "Version", {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 60}, {0, 240}},
+                     std::string("Version ") + QUILLORA_VERSION, MenuStyle::SmallSize, Palette::Muted);
+    Platform::Button& close =
+        MenuStyle::Button(object, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {520, 150}, {0, 110}}, "Close",
+                          ButtonLook::Primary, scale);
+    Bind(close, controller, &MainMenuController::OnAboutCloseClick);
+    auto& panel = object.AddComponent<MainMenu::AboutPanel>();
+    object.SetActive(false);
+    return panel;
+}
+}  // namespace
+
+void MainMenuScene::Build(Platform::Scene& scene) {
+    Platform::GameObject& canvas = MenuStyle::CreateCanvas(scene);
+    const float scale = MenuStyle::PictureScale(canvas);
+    MenuStyle::Background(canvas);
+    auto& controller = scene.CreateObject("MainMenuController").AddComponent<MainMenuController>();
+
+    Platform::GameObject& menu = UiBuilder::Element(canvas, "MainMenu", Layout::Fill());
+    BuildTitle(menu, MenuStyle::HeightAt(canvas, 0.75f), scale);
+    controller.MenuButtons = &BuildButtons(menu, controller, MenuStyle::HeightAt(canvas, 0.33f), scale);
+    controller.AboutPanel = &BuildAboutPanel(menu, controller, MenuStyle::HeightAt(canvas, 0.33f), scale);
+
+    Engine::Dialog::DialogBackdrop& backdrop = DialogViews::Backdrop(canvas);
+    controller.SettingsDialog = &DialogViews::Settings(canvas, backdrop);
+}
+
+}  // namespace Scenes

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/PreferencesStore.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real game, headless, driven by a script.
+class MenuRun : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("quillora-menus-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+    Testing::ProcessResult Run(const std::string& script, std::vector<std::string> more = {}) {
+        std::vector<std::string> args{"--headless", "--fixed-dt",
+                                      "--data-dir", (dir / "data").string(),
+                                      "--script",   Write("script.txt", script).string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return Testing::ProcessRunner::Run(QUILLORA_BINARY, args);
+    }
+    // Stores a value before the game starts, as an earlier run would have.
+    void Store(const std::string& key, const std::string& value) {
+        Platform::PreferencesStore store(dir / "data" / "prefs.sqlite3");
+        store.SetString(key, value);
+        store.Save();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(MenuRun, TheAboutLinksAreRecordedAndPrintedInsteadOfOpened) {
+    const auto settings = Write("settings.json", R"({"contactEmail": "quillora+help@example.org"})");
+    const auto result =
+        Run("wait 0.5\ntap-text About\nwait 0.2\ntap-text More games\ntap-text Privacy policy\n"
+            "tap-text Contact us\nquit\n",
+            {"--settings", settings.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "open URL market://search?q=pub:Varnholt\n"
+              "open URL https://www.varnholt.com/mobile_privacy_policy/quillora\n"
+              "open URL mailto:quillora%2Bhelp%40example.org?subject=Quillora\n");
+}
+
+TEST_F(MenuRun, AStateOfAnUnknownPackShowsThePlainLabelAndOpensTheLevelMenu) {
+    Store("save_state", R"({"LevelPackId":"levelpack77","Level":3,"Hexes":[]})");
+    // tap-text fails the run when no button reads the text.
+    const auto result = Run("wait 0.5\ntap-text Play\nwait 0.5\ntap-text Tiny\nwait 0.2\ntap-text 1\nwait 0.5\nquit\n");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+}
+
+TEST_F(MenuRun, FromTheMainMenuToALevelAndBackWithTheBackKey) {
+    Store("save_state", R"({"LevelPackId":"levelpack1","Level":4,"Hexes":[]})");
+    const auto result =
+        Run("wait 0.5\ntap-text Levels\nwait 0.5\ntap-text Small\nwait 0.2\nkey back\nwait 0.2\n"
+            "key back\nwait 0.5\ntap-text Tiny 4\nwait 0.5\nquit\n");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+}
+
+}  // namespace
