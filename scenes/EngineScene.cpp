@@ -3,8 +3,8 @@
 #include "engine/GameEngine.h"
 #include "engine/MainThreadExecutor.h"
 #include "platform/ui/EventSystem.h"
-#include "scenes/AudioObjects.h"
 #include "scenes/AdObjects.h"
+#include "scenes/AudioObjects.h"
 #include "stats/StatsSender.h"
 
 namespace Scenes {
@@ -13,8 +13,8 @@ void EngineScene::Build(Platform::Scene& scene) {
     scene.CreateObject("MainThreadExecutor").AddComponent<Engine::MainThreadExecutor>();
     scene.CreateObject("EventSystem").AddComponent<Platform::EventSystem>();
     scene.CreateObject("StatsSender").AddComponent<StatsClient::StatsSender>();
-    AdObjects::Build(scene);
     AudioObjects::Build(scene);
+    AdObjects::Build(scene);
     scene.CreateObject("Engine").AddComponent<Engine::GameEngine>();
 }
 
