@@ -69,8 +69,5 @@ WaitAwaiter RealSeconds(double seconds) {
     }};
 }
 
-ConditionAwaiter WaitUntil(std::function<bool()> condition) {
-    return {std::move(condition)};
-}
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace Platform {
@@ -79,7 +80,12 @@ struct WaitAwaiter {
 
 struct ConditionAwaiter {
     std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
+    // The function is always empty again once the co_await is done (see WaitUntil).
+    bool await_ready() {
+        if (!condition()) return false;
+        condition = nullptr;
+        return true;
+    }
     void await_suspend(Coroutine::Handle waiting) { waiting.promise().waitOver = std::move(condition); }
     void await_resume() const noexcept {}
 };
@@ -91,6 +97,16 @@ WaitAwaiter Seconds(float seconds);
 // Resumes in the first frame whose real time is at least `seconds` later (never this frame).
 WaitAwaiter RealSeconds(double seconds);
 // Goes on at once when the condition holds, otherwise in the first frame where it does.
-ConditionAwaiter WaitUntil(std::function<bool()> condition);
+//
+// GCC 12 destroys the temporaries of a co_await expression twice. So the condition must be
+// trivially destructible — a lambda that captures only references, pointers and plain values;
+// keep anything that owns memory in a local of the routine and capture a pointer to it — and
+// the awaiters leave their own std::function empty before the expression ends.
+template <class Condition>
+ConditionAwaiter WaitUntil(Condition&& condition) {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<Condition>>,
+                  "capture only references, pointers and plain values in a WaitUntil condition");
+    return {std::function<bool()>(std::forward<Condition>(condition))};
+}
 
 }  // namespace Platform
