@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
+#include "stats/StatsSender.h"
 #include "platform/Services.h"
 
 namespace Engine {
@@ -14,6 +15,8 @@ constexpr const char* mainMenuScene = "MainMenu";
 constexpr const char* levelMenuScene = "LevelMenu";
 constexpr const char* gameScene = "Game";
 constexpr int developmentPackIndex = 4;
+constexpr const char* gameIdentifier = "quilloraandroid";
+constexpr int firstRunHints = 3;
 }  // namespace
 
 GameEngine* GameEngine::Get() {
@@ -21,6 +24,7 @@ GameEngine* GameEngine::Get() {
     return object ? object->GetComponent<GameEngine>() : nullptr;
 }
 
+// The start-up sequence of the whole game, in its fixed order.
 void GameEngine::Awake() {
     Platform::Runtime::Current().SetTargetFrameRate(60);
     Platform::PreferencesStore& store = Platform::Services::Preferences();
@@ -28,6 +32,15 @@ void GameEngine::Awake() {
     HintCountManager = std::make_unique<Engine::HintCountManager>(store);
     PrefsManager = std::make_unique<Engine::PrefsManager>(store);
     AskForRateManager = std::make_unique<Engine::AskForRateManager>(*ProgressManager, *PrefsManager, store);
+
+    _statsSender = StatsClient::StatsSender::Get();
+    _statsSender->Init(Platform::Services::Settings().statsUrl, gameIdentifier);
+    if (PrefsManager->GetTimesRun() == 0) HintCountManager->IncreaseHints(firstRunHints);
+    // An install whose statistics counted more launches than its run counter catches up, once.
+    if (PrefsManager->GetTimesRun() == 1 && PrefsManager->GetTimesRun() < _statsSender->GetSessionNumber())
+        PrefsManager->SetTimesRun(_statsSender->GetSessionNumber());
+    PrefsManager->IncreaseTimesRun();
+    _statsSender->Event("start", {{"version", QUILLORA_VERSION}});
 }
 
 // The first-scene decision, once every object of the engine scene exists.

@@ -11,6 +11,10 @@
 #include "platform/SceneHandle.h"
 #include "progress/ProgressManager.h"
 
+namespace StatsClient {
+class StatsSender;
+}
+
 namespace Engine {
 
 // The application root on the "Engine" object of the engine scene: the shared state that
@@ -54,6 +58,7 @@ private:
     bool StartSavedLevel();
 
     Platform::SceneHandle _currentScene;
+    StatsClient::StatsSender* _statsSender = nullptr;  // on the engine scene: lives as long as this
     bool _navigating = false;
 };
 
