@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include <cmath>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -31,6 +33,13 @@ std::array<float, 4> Cuts(float start, float length, float before, float after) 
     }
     return {start, start + before, start + length - after, start + length};
 }
+
+// Slices meet on whole output pixels: edges on fractional pixels would leave a hairline of
+// background between two slices.
+std::array<float, 4> Snapped(std::array<float, 4> cuts, float outputPixelsPerPixel) {
+    for (float& cut : cuts) cut = std::round(cut * outputPixelsPerPixel) / outputPixelsPerPixel;
+    return cuts;
+}
 }  // namespace
 
 void Image::Draw(const DrawArgs& args) {
@@ -60,8 +69,10 @@ void Image::DrawSliced(const DrawArgs& args, SDL_Texture* texture, const ScreenR
     const float perPixel = args.canvas->ScaleFactor() / Picture->PixelsPerUnit();
     const float sx = perPixel * args.frame.scale.x;
     const float sy = perPixel * args.frame.scale.y;
-    const auto columns = Cuts(target.x, target.width, SliceBorders.left * sx, SliceBorders.right * sx);
-    const auto rows = Cuts(target.y, target.height, SliceBorders.top * sy, SliceBorders.bottom * sy);
+    float outputX = 1, outputY = 1;
+    SDL_RenderGetScale(args.renderer, &outputX, &outputY);
+    const auto columns = Snapped(Cuts(target.x, target.width, SliceBorders.left * sx, SliceBorders.right * sx), outputX);
+    const auto rows = Snapped(Cuts(target.y, target.height, SliceBorders.top * sy, SliceBorders.bottom * sy), outputY);
     const float w = float(Picture->Width());
     const float h = float(Picture->Height());
     const std::array<float, 4> sourceColumns{0, SliceBorders.left, w - SliceBorders.right, w};
