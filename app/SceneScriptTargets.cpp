@@ -1,5 +1,7 @@
 #include "app/SceneScriptTargets.h"
 
+#include "board/HexGrid.h"
+#include "board/HexMetrics.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiQueries.h"
@@ -23,6 +25,15 @@ std::optional<Platform::Vector2> SceneScriptTargets::ButtonCentre(std::string_vi
     return found->centre;
 }
 
-std::optional<Platform::Vector2> SceneScriptTargets::HexCentre(int, int) { return std::nullopt; }
+// The centre of the position itself, not of the cell's sprite, so a tap lands right even
+// while the cell is still flying or popping up.
+std::optional<Platform::Vector2> SceneScriptTargets::HexCentre(int q, int r) {
+    Platform::GameObject* object = Platform::GameObject::FindActive("HexGrid");
+    Game::HexGrid* grid = object ? object->GetComponent<Game::HexGrid>() : nullptr;
+    const Platform::Camera* camera = Platform::Camera::Main();
+    if (!grid || !camera || !grid->GetHexCell(Platform::Vector2(float(q), float(r)))) return std::nullopt;
+    const Platform::Vector3 centre = Game::HexUtils::HexMetrics::GetHexCenter({q, r});
+    return camera->WorldToScreenPoint(grid->GetTransform().TransformPoint(centre));
+}
 
 }  // namespace App

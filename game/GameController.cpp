@@ -1,28 +1,78 @@
 #include "game/GameController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
+#include <utility>
 
+#include "ads/InterstitialAdDisplayer.h"
+#include "board/HexCell.h"
 #include "board/HexGrid.h"
 #include "board/HexGridContainer.h"
+#include "board/SolutionChecker.h"
+#include "engine/GameEngine.h"
+#include "game/AudioController.h"
+#include "game/FinishedLayer.h"
+#include "game/MenuBar.h"
+#include "game/NextLevelButton.h"
+#include "game/TouchController.h"
 #include "levels/LevelPackError.h"
 #include "levels/LevelPackLoader.h"
 #include "levels/LevelPacks.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/Time.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelSaveStateSaver.h"
+#include "stats/StatsSender.h"
 
 namespace Game {
 
 namespace {
+using Engine::LevelSaveState::LevelSaveState;
 using Engine::LevelSaveState::LevelSaveStateSaver;
+using Position = std::pair<std::int32_t, std::int32_t>;
 
 // The two tutorial levels always start from their file layout.
 bool IsTutorialLevel(const Engine::LevelPack::LevelPack& pack, int level) {
     return pack.Id == "levelpack1" && (level == 1 || level == 2);
 }
+
+// Each cell named exactly once.
+bool NamesEveryCellOnce(const Engine::LevelPack::Level& level, const LevelSaveState& save) {
+    std::map<std::int32_t, int> cells, named;
+    for (const auto& cell : level.Cells) ++cells[cell.Id];
+    for (const auto& hex : save.Hexes) ++named[hex.Id];
+    return cells == named && std::all_of(cells.begin(), cells.end(), [](const auto& c) { return c.second == 1; });
+}
+
+// The saved positions are the level's positions, each taken once: cells only trade places.
+bool KeepsTheLevelsPositions(const Engine::LevelPack::Level& level, const LevelSaveState& save) {
+    std::multiset<Position> positions, saved;
+    for (const auto& cell : level.Cells) positions.insert({cell.X, cell.Y});
+    for (const auto& hex : save.Hexes) saved.insert(hex.Coords);
+    return positions == saved && std::set<Position>(saved.begin(), saved.end()).size() == saved.size();
+}
 }  // namespace
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+void GameController::Awake() {
+    _gameEngine = Engine::GameEngine::Get();
+    _audioController = AudioController::Get();
+    _interstitialAdDisplayer = Engine::Ad::InterstitialAdDisplayer::Get();
+    if (HexGrid) _solutionChecker = std::make_unique<Solution::SolutionChecker>(*HexGrid);
+    _statsSender = StatsClient::StatsSender::Get();
+}
+
+void GameController::Update() {
+    if (Platform::Input::BackUp()) OnBackClick();
+    _time += Platform::Time::DeltaTime();
+}
 
 void GameController::StartLevel(const Engine::LevelPack::LevelPack& levelPack, int level) {
     _levelPack = levelPack;
@@ -47,11 +97,50 @@ bool GameController::StartSavedLevel() {
 }
 
 void GameController::StartLevel(bool saved) {
-    const bool restore = saved && !IsTutorialLevel(*_levelPack, _level);
-    const auto level = LoadLevel(restore);
-    if (!level) return;  // an unreadable pack was reported; this level does not start
+    if (NextLevelButton) NextLevelButton->Hide();
     if (LevelLabel) LevelLabel->SetText(_levelPack->Name + " " + std::to_string(_level));
-    BuildBoard(*level);
+    if (LoadErrorPanel) LoadErrorPanel->SetActive(false);
+    _solved = false;
+    SetTouchEnabled(true);
+    const bool restore = saved && !IsTutorialLevel(*_levelPack, _level);
+    const auto loaded = LoadLevel(restore);
+    if (!loaded) {
+        ShowLoadError();
+        return;
+    }
+    BuildBoard(loaded->level);
+    _time = 0;
+    // The tutorial hears of every level start (OnLevelStarted) here once it exists.
+    // A start from the file layout (also after a saved state that did not fit) is resumable at once.
+    if (!loaded->restored) SaveLevelState();
+}
+
+std::optional<GameController::LoadedLevel> GameController::LoadLevel(bool saved) {
+    LoadedLevel loaded;
+    try {
+        loaded.level = Engine::LevelPack::LevelPackLoader::Load(_levelPack->Id, _level - 1);
+    } catch (const Engine::LevelPack::LevelPackError& e) {
+        Platform::Log::Error(e.what());
+        return std::nullopt;
+    }
+    if (!saved) return loaded;
+    const auto save = LevelSaveStateSaver::Load(Platform::Services::Preferences());
+    if (!save) return loaded;
+    loaded.restored = LoadSavedState(loaded.level, *save);
+    if (!loaded.restored && _statsSender) _statsSender->Event("corrupted_save");
+    return loaded;
+}
+
+bool GameController::LoadSavedState(Engine::LevelPack::Level& level, const LevelSaveState& save) {
+    if (save.Hexes.size() != level.Cells.size()) return false;
+    if (!NamesEveryCellOnce(level, save) || !KeepsTheLevelsPositions(level, save)) return false;
+    for (const auto& hex : save.Hexes) {
+        auto cell = std::find_if(level.Cells.begin(), level.Cells.end(), [&](const auto& c) { return c.Id == hex.Id; });
+        cell->X = hex.Coords.first;
+        cell->Y = hex.Coords.second;
+        cell->Locked = hex.Locked;
+    }
+    return true;
 }
 
 void GameController::BuildBoard(const Engine::LevelPack::Level& level) {
@@ -63,34 +152,121 @@ void GameController::BuildBoard(const Engine::LevelPack::Level& level) {
     HexGrid->LevelStarted();
 }
 
-std::optional<Engine::LevelPack::Level> GameController::LoadLevel(bool saved) {
-    std::optional<Engine::LevelPack::Level> level;
-    try {
-        level = Engine::LevelPack::LevelPackLoader::Load(_levelPack->Id, _level - 1);
-    } catch (const Engine::LevelPack::LevelPackError& e) {
-        Platform::Log::Error(e.what());
-        return std::nullopt;
-    }
-    if (saved) {
-        const auto save = LevelSaveStateSaver::Load(Platform::Services::Preferences());
-        if (save) LoadSavedState(*level, *save);
-    }
-    return level;
+// Nothing stored changes: the saved state and the progress stay as they were.
+void GameController::ShowLoadError() {
+    SetTouchEnabled(false);
+    if (HexGrid) HexGrid->EmptyGrid();
+    if (LoadErrorPanel) LoadErrorPanel->SetActive(true);
 }
 
-bool GameController::LoadSavedState(Engine::LevelPack::Level& level, const Engine::LevelSaveState::LevelSaveState& save) {
-    if (save.Hexes.size() != level.Cells.size()) return false;
-    std::map<std::int32_t, int> cells, named;
-    for (const auto& cell : level.Cells) ++cells[cell.Id];
-    for (const auto& hex : save.Hexes) ++named[hex.Id];
-    if (cells != named || std::any_of(cells.begin(), cells.end(), [](const auto& c) { return c.second != 1; })) return false;
-    for (const auto& hex : save.Hexes) {
-        auto cell = std::find_if(level.Cells.begin(), level.Cells.end(), [&](const auto& c) { return c.Id == hex.Id; });
-        cell->X = hex.Coords.first;
-        cell->Y = hex.Coords.second;
-        cell->Locked = hex.Locked;
+void GameController::SetTouchEnabled(bool enabled) {
+    if (TouchController) TouchController->SetEnabled(enabled);
+}
+
+bool GameController::IsLastLevel() const { return _level == _levelPack->Levels; }
+
+void GameController::SaveLevelState() {
+    if (_solved || !_levelPack || !HexGrid) return;
+    LevelSaveState state{_levelPack->Id, _level, {}};
+    state.Hexes.reserve(HexGrid->HexCells.size());
+    for (const HexCell* cell : HexGrid->HexCells)
+        state.Hexes.push_back({cell->Id, {cell->HexCoords.x, cell->HexCoords.y}, cell->Locked});
+    LevelSaveStateSaver::Save(Platform::Services::Preferences(), state);
+}
+
+void GameController::CheckSolution() {
+    if (_solved || !_solutionChecker) return;
+    _solutionChecker->Check();
+    if (_solutionChecker->IsSolved()) FinishLevel();
+}
+
+void GameController::FinishLevel() {
+    _solved = true;
+    if (_interstitialAdDisplayer) _interstitialAdDisplayer->LevelSolved();
+    if (_audioController) _audioController->PlaySolved();
+    SetTouchEnabled(false);
+    if (FinishedLayer) FinishedLayer->StartLevelFinishedAnimation();
+    if (HexGrid) HexGrid->StartLevelFinishedAnimation();
+    if (NextLevelButton) {
+        NextLevelButton->SetLastLevel(IsLastLevel());
+        NextLevelButton->Show();
     }
-    return true;
+    if (_gameEngine && _gameEngine->ProgressManager)
+        _gameEngine->ProgressManager->Solve(*_levelPack, _level, SolveTime(_time));
+    if (_statsSender) _statsSender->Event("level_finished", {{"level", LevelName(*_levelPack, _level)}});
+    if (IsLastLevel())
+        LevelSaveStateSaver::Delete(Platform::Services::Preferences());
+    else
+        SaveLevelStateNextLevel();
+}
+
+void GameController::SaveLevelStateNextLevel() {
+    LevelSaveStateSaver::Save(Platform::Services::Preferences(), {_levelPack->Id, _level + 1, {}});
+}
+
+std::string GameController::LevelName(const Engine::LevelPack::LevelPack& levelPack, int level) {
+    std::string number = std::to_string(level);
+    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+    return levelPack.Id + " / " + number;
+}
+
+std::int32_t GameController::SolveTime(float seconds) { return static_cast<std::int32_t>(std::floor(seconds)); }
+
+void GameController::PlayClick() {
+    if (_audioController) _audioController->PlayClickUi();
+}
+
+// One way on per solve, however often the button is pressed.
+void GameController::OnNextLevelClick() {
+    if (!_solved || _movingOn) return;
+    PlayClick();
+    _movingOn = true;
+    StartCoroutine(NextLevelCoroutine());
+}
+
+Platform::Coroutine GameController::NextLevelCoroutine() {
+    if (_interstitialAdDisplayer && _interstitialAdDisplayer->ShouldBeShown()) {
+        _interstitialAdDisplayer->Show();
+        while (_interstitialAdDisplayer->Showing) co_await Platform::NextFrame();
+    }
+    if (IsLastLevel()) {
+        if (_gameEngine) _gameEngine->OpenLevelMenu();
+        co_return;
+    }
+    if (FinishedLayer) FinishedLayer->Hide();
+    if (NextLevelButton) NextLevelButton->Hide();
+    ++_level;
+    _movingOn = false;
+    StartLevel(false);
+}
+
+void GameController::OnMenuButtonClick() {
+    PlayClick();
+    OpenMenuBar();
+}
+
+void GameController::OnBackClick() {
+    if (MenuBar && MenuBar->GetGameObject().ActiveSelf()) return;  // the menu bar takes the key itself
+    PlayClick();
+    OpenMenuBar();
+}
+
+void GameController::OnLevelMenuClick() {
+    PlayClick();
+    if (_gameEngine) _gameEngine->OpenLevelMenu();
+}
+
+void GameController::OpenMenuBar() {
+    if (!MenuBar || MenuBar->GetGameObject().ActiveSelf()) return;
+    StartCoroutine(ShowMenuBarCoroutine());
+}
+
+Platform::Coroutine GameController::ShowMenuBarCoroutine() {
+    SetTouchEnabled(false);
+    MenuBar->Show();
+    co_await Platform::WaitUntil([this] { return !MenuBar || MenuBar->CanResumeGame; });
+    // A solved board stays untouchable: it must not take a swap or finish again.
+    if (!_solved) SetTouchEnabled(true);
 }
 
 }  // namespace Game

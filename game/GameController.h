@@ -1,51 +1,129 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "levels/Level.h"
 #include "levels/LevelPack.h"
 #include "platform/Component.h"
+#include "platform/Coroutine.h"
 #include "platform/Ref.h"
 #include "progress/LevelSaveState.h"
 
 namespace Platform {
 class Text;
 }
+namespace Engine {
+class GameEngine;
+}
+namespace Engine::Ad {
+class InterstitialAdDisplayer;
+}
+namespace Game::Solution {
+class SolutionChecker;
+}
+namespace Game::MenuBar {
+class FinishedLayer;
+class MenuBar;
+class NextLevelButton;
+}  // namespace Game::MenuBar
+namespace StatsClient {
+class StatsSender;
+}
 
 namespace Game {
 
+class AudioController;
 class HexGrid;
 class HexGridContainer;
+class TouchController;
 
-// Runs the life of a level in the Game scene, on its "Controllers" object.
+// Runs the life of a level in the Game scene, on its "Controllers" object: the start, fresh or
+// resumed; the board stored after every change; the check after every swap; the solve; the way
+// on to the next level; and the in-game menu.
 class GameController : public Platform::Component {
 public:
     // Configured by the Game scene.
     Platform::Ref<Game::HexGridContainer> HexGridContainer;
+    Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::HexGrid> HexGrid;
+    Platform::Ref<Game::MenuBar::NextLevelButton> NextLevelButton;
     Platform::Ref<Platform::Text> LevelLabel;
+    Platform::Ref<Game::MenuBar::FinishedLayer> FinishedLayer;
+    Platform::Ref<Game::MenuBar::MenuBar> MenuBar;
+    // Shown instead of a board when the level's file cannot be read.
+    Platform::Ref<Platform::GameObject> LoadErrorPanel;
+
+    GameController();
+    GameController(const GameController&) = delete;
+    ~GameController() override;
 
     void StartLevel(const Engine::LevelPack::LevelPack& levelPack, int level);
     // Resumes the saved level; false when the saved state names no level of the catalog (it
     // is then deleted and nothing is started).
     bool StartSavedLevel();
 
+    void CheckSolution();
+    // Ignored once the level is solved: its saved state is then the marker for the next level.
+    void SaveLevelState();
+
+    void OnNextLevelClick();
+    void OnMenuButtonClick();
+    void OnBackClick();
+    void OnLevelMenuClick();
+
     const Engine::LevelPack::LevelPack& GetLevelPack() const { return *_levelPack; }
     int GetLevel() const { return _level; }
     bool HasLevel() const { return _levelPack.has_value(); }
+    bool IsSolved() const { return _solved; }
+    float GetTime() const { return _time; }
 
     // Moves the level's cells to their saved places. The whole state is checked first (as many
-    // hexes as cells, each cell named exactly once), so a damaged state never leaves two cells
-    // on one position; false, and the level untouched, when it does not fit.
+    // hexes as cells, each cell named exactly once, the saved positions distinct and all among
+    // the level's positions), so a damaged state never leaves two cells on one position; false,
+    // and the level untouched, when it does not fit.
     static bool LoadSavedState(Engine::LevelPack::Level& level, const Engine::LevelSaveState::LevelSaveState& save);
+    // "levelpack1 / 007": how events name a level.
+    static std::string LevelName(const Engine::LevelPack::LevelPack& levelPack, int level);
+    // Whole seconds, rounded down.
+    static std::int32_t SolveTime(float seconds);
+
+protected:
+    void Awake() override;
+    void Update() override;
 
 private:
-    void StartLevel(bool saved);
-    void BuildBoard(const Engine::LevelPack::Level& level);
-    std::optional<Engine::LevelPack::Level> LoadLevel(bool saved);
+    struct LoadedLevel {
+        Engine::LevelPack::Level level;
+        bool restored = false;
+    };
 
+    void StartLevel(bool saved);
+    std::optional<LoadedLevel> LoadLevel(bool saved);
+    void BuildBoard(const Engine::LevelPack::Level& level);
+    void ShowLoadError();
+    void SetTouchEnabled(bool enabled);
+    bool IsLastLevel() const;
+    void FinishLevel();
+    void SaveLevelStateNextLevel();
+    void OpenMenuBar();
+    void PlayClick();
+    Platform::Coroutine NextLevelCoroutine();
+    Platform::Coroutine ShowMenuBarCoroutine();
+
+    Engine::GameEngine* _gameEngine = nullptr;
+    Engine::Ad::InterstitialAdDisplayer* _interstitialAdDisplayer = nullptr;
+    AudioController* _audioController = nullptr;
+    std::unique_ptr<Solution::SolutionChecker> _solutionChecker;
     std::optional<Engine::LevelPack::LevelPack> _levelPack;
     int _level = 0;
+    float _time = 0;
+    StatsClient::StatsSender* _statsSender = nullptr;
+    // A solved board takes no swap and is never finished twice.
+    bool _solved = false;
+    bool _movingOn = false;
 };
 
 }  // namespace Game

@@ -2,14 +2,26 @@
 
 #include <memory>
 
+#include "assets/Pictures.h"
 #include "board/HexGrid.h"
 #include "board/HexGridContainer.h"
+#include "game/DragThresholdRecalculator.h"
+#include "game/FinishedLayer.h"
 #include "game/GameController.h"
+#include "game/MenuBar.h"
+#include "game/NextLevelButton.h"
+#include "game/SwapController.h"
+#include "game/TouchController.h"
+#include "menus/SettingsDialog.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/DialogViews.h"
+#include "scenes/MenuStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/UiBuilder.h"
 
@@ -17,12 +29,31 @@ namespace Scenes {
 
 namespace {
 
+using Platform::Ease;
 using Platform::Vector3;
+using Game::MenuBar::MenuBar;
+using Game::MenuBar::FinishedLayer;
+using Game::MenuBar::NextLevelButton;
 
 constexpr Platform::Color HeaderBar = Palette::BackgroundDeep;
 constexpr float LevelLabelSize = 64;
+constexpr float MenuButtonWidth = 250;
+constexpr float MenuButtonHeight = 104;
+constexpr float MenuPanelHeight = 700;
+constexpr float MenuButtonRowHeight = 150;
+constexpr float MenuSlide = 90;
+constexpr float BannerWidth = 640;
+constexpr float BannerHeight = 150;
+constexpr float NextWidth = 560;
+constexpr float NextHeight = 170;
+constexpr float NextBottom = 170;
 
 Vector3 Uniform(float scale) { return {scale, scale, 1}; }
+
+template <class T>
+void Bind(Platform::Button& button, T& target, void (T::*click)()) {
+    button.OnClick.AddListener([&target, click] { (target.*click)(); });
+}
 
 // A solved board breathes once, a beat after its cells have started their own pulse, so the
 // two read as one ripple.
@@ -32,11 +63,53 @@ std::shared_ptr<const Platform::AnimatorController> BoardPulse() {
     controller->AddState("HexGrid_LevelFinished", 1.4f)
         .AnimateScale("", {{0, Uniform(1)},
                            {0.25f, Uniform(1)},
-                           {0.6f, Uniform(1.045f), Platform::Ease::OutSine},
-                           {1.0f, Uniform(0.99f), Platform::Ease::InOutSine},
-                           {1.4f, Uniform(1), Platform::Ease::OutSine}});
+                           {0.6f, Uniform(1.045f), Ease::OutSine},
+                           {1.0f, Uniform(0.99f), Ease::InOutSine},
+                           {1.4f, Uniform(1), Ease::OutSine}});
     controller->AddEndTransition("HexGrid_LevelFinished", "HexGrid_Idle");
     controller->AddAnyStateTransition("HexGrid_LevelFinished", "LevelFinished");
+    return controller;
+}
+
+// The menu drops in from under the header over a dimmed board and rises away again. The
+// resting state writes nothing, so the bar keeps the pose of its last clip.
+std::shared_ptr<const Platform::AnimatorController> MenuBarAnimation() {
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    controller->AddState("MenuBar_Idle", 0);
+    controller->AddState("MenuBar_Show", 0.28f)
+        .AnimateAlpha("", {{0, 0}, {0.16f, 1, Ease::OutQuad}})
+        .AnimatePosition("Panel", {{0, {0, MenuSlide, 0}}, {0.28f, {0, 0, 0}, Ease::OutBack}});
+    controller->AddState("MenuBar_Hide", 0.18f)
+        .AnimateAlpha("", {{0, 1}, {0.18f, 0, Ease::InQuad}})
+        .AnimatePosition("Panel", {{0, {0, 0, 0}}, {0.18f, {0, MenuSlide, 0}, Ease::InQuad}});
+    controller->AddAnyStateTransition("MenuBar_Show", "Show");
+    controller->AddAnyStateTransition("MenuBar_Hide", "Hide");
+    controller->AddEndTransition("MenuBar_Show", "MenuBar_Idle");
+    controller->AddEndTransition("MenuBar_Hide", "MenuBar_Idle");
+    return controller;
+}
+
+// The banner pops in while the board pulses, then stays.
+std::shared_ptr<const Platform::AnimatorController> FinishedAnimation() {
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    controller->AddState("FinishedLayer_Idle", 0);
+    controller->AddState("FinishedLayer_LevelFinished", 0.7f)
+        .AnimateAlpha("", {{0, 0}, {0.2f, 0}, {0.45f, 1, Ease::OutQuad}})
+        .AnimateScale("Banner", {{0, Uniform(0.6f)}, {0.2f, Uniform(0.6f)}, {0.7f, Uniform(1), Ease::OutBack}});
+    controller->AddEndTransition("FinishedLayer_LevelFinished", "FinishedLayer_Idle");
+    controller->AddAnyStateTransition("FinishedLayer_LevelFinished", "LevelFinished");
+    return controller;
+}
+
+// The button rises after the banner, once the board has had its moment.
+std::shared_ptr<const Platform::AnimatorController> NextLevelAnimation() {
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    controller->AddState("NextLevelButton_Idle", 0);
+    controller->AddState(NextLevelButton::ShowState, 0.9f)
+        .AnimateAlpha("", {{0, 0}, {0.5f, 0}, {0.8f, 1, Ease::OutQuad}})
+        .AnimateScale("", {{0, Uniform(0.7f)}, {0.5f, Uniform(0.7f)}, {0.9f, Uniform(1), Ease::OutBack}});
+    controller->AddEndTransition(NextLevelButton::ShowState, "NextLevelButton_Idle");
+    controller->AddAnyStateTransition(NextLevelButton::ShowState, "Show");
     return controller;
 }
 
@@ -49,17 +122,22 @@ void BuildCamera(Platform::Scene& scene) {
 struct Header {
     Platform::RectTransform* rect;
     Platform::Text* levelLabel;
+    Platform::Button* menuButton;
 };
 
-Header BuildCanvas(Platform::Scene& scene) {
-    Platform::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<Platform::Canvas>();
+Header BuildHeader(Platform::GameObject& canvas, float scale) {
     const Layout headerLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, GameScene::HeaderHeight}, {}};
     Platform::Image& header = UiBuilder::Image(canvas, "Header", headerLayout, HeaderBar);
     header.RaycastTarget = false;
-    Platform::Text& label = UiBuilder::Label(header.GetGameObject(), "LevelLabel", Layout::Fill(), "", LevelLabelSize,
-                                             Palette::InkOnDark, true);
-    return {header.GetGameObject().GetComponent<Platform::RectTransform>(), &label};
+    Platform::GameObject& object = header.GetGameObject();
+    Platform::Text& label =
+        UiBuilder::Label(object, "LevelLabel", Layout::Fill(), "", LevelLabelSize, Palette::InkOnDark, true);
+    Platform::Button& menu = MenuStyle::Button(
+        object, "MenuButton",
+        {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {MenuButtonWidth, MenuButtonHeight}, {-MenuStyle::SideMargin + 20, 0}}, "Menu",
+        ButtonLook::Glass, scale, Assets::PictureIcon::Menu);
+    menu.GetGameObject().FindChild("Label")->GetComponent<Platform::Text>()->FontSize = 44;
+    return {object.GetComponent<Platform::RectTransform>(), &label, &menu};
 }
 
 struct Board {
@@ -80,17 +158,146 @@ Board BuildBoard(Platform::Scene& scene, Platform::RectTransform& headerRect) {
     return {&container, &grid};
 }
 
+// A faded full-screen layer: the object fades as a whole.
+Platform::GameObject& Layer(Platform::GameObject& canvas, const char* name,
+                            std::shared_ptr<const Platform::AnimatorController> animation) {
+    Platform::GameObject& object = UiBuilder::Element(canvas, name, Layout::Fill());
+    object.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
+    object.AddComponent<Platform::Animator>(std::move(animation));
+    return object;
+}
+
+FinishedLayer& BuildFinishedLayer(Platform::GameObject& canvas, float scale) {
+    Platform::GameObject& object = Layer(canvas, "FinishedLayer", FinishedAnimation());
+    object.GetComponent<Platform::CanvasGroup>()->BlocksRaycasts = false;
+    Platform::GameObject& banner = UiBuilder::Element(
+        object, "Banner",
+        {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {BannerWidth, BannerHeight}, {0, -GameScene::HeaderHeight - 120}});
+    Platform::Image& pill = MenuStyle::Sliced(
+        banner, Assets::Pictures::RoundedRect(BannerHeight + 8, BannerHeight, BannerHeight / 2, Palette::Panel, scale),
+        BannerHeight / 2, scale);
+    pill.RaycastTarget = false;
+    Platform::Image& badge = UiBuilder::Image(banner, "Badge", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110, 110}, {20, 0}},
+                                              Platform::Color::White());
+    badge.Picture = Assets::Pictures::Circle(110, Palette::Accent, scale);
+    badge.RaycastTarget = false;
+    MenuStyle::Icon(badge.GetGameObject(), "Check", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {}},
+                    Assets::PictureIcon::Check, Platform::Color::White(), scale);
+    Platform::Text& title = UiBuilder::Label(banner, "Title", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-150, 0}, {60, 0}},
+                                             "Solved!", MenuStyle::HeadingSize, Palette::Ink, true);
+    title.RaycastTarget = false;
+    auto& layer = object.AddComponent<FinishedLayer>();
+    object.SetActive(false);
+    return layer;
+}
+
+NextLevelButton& BuildNextLevelButton(Platform::GameObject& canvas, Game::GameController& controller, float scale) {
+    Platform::Button& button = MenuStyle::Button(
+        canvas, "NextLevelButton", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {NextWidth, NextHeight}, {0, NextBottom}}, "Next",
+        ButtonLook::Primary, scale);
+    Platform::GameObject& object = button.GetGameObject();
+    object.AddComponent<Platform::CanvasGroup>();
+    object.AddComponent<Platform::Animator>(NextLevelAnimation());
+    auto& next = object.AddComponent<NextLevelButton>();
+    const float width = 2 * MenuStyle::ButtonRadius + 8;
+    next.NextLevelSprite = object.GetComponent<Platform::Image>()->Picture;
+    next.LastLevelSprite = Assets::Pictures::Button(width, NextHeight, MenuStyle::ButtonRadius, Palette::Accent, scale);
+    next.Label = object.FindChild("Label")->GetComponent<Platform::Text>();
+    Bind(button, controller, &Game::GameController::OnNextLevelClick);
+    object.SetActive(false);
+    return next;
+}
+
+MenuBar& BuildMenuBar(Platform::GameObject& canvas, float scale) {
+    Platform::GameObject& object = Layer(canvas, "MenuBar", MenuBarAnimation());
+    auto& menuBar = object.AddComponent<MenuBar>();
+
+    // Behind the panel: dims the board and closes the menu when touched.
+    Platform::Image& backdrop =
+        UiBuilder::Image(object, "Backdrop", Layout::Fill(), MenuStyle::WithAlpha(Palette::Dim, 0.55f));
+    Bind(backdrop.GetGameObject().AddComponent<Platform::Button>(), menuBar, &MenuBar::OnBackDropClick);
+
+    const float top = GameScene::HeaderHeight + 40;
+    Platform::GameObject& panel = UiBuilder::Element(
+        object, "Panel",
+        {{0, 1}, {1, 1}, {0.5f, 1}, {-2 * MenuStyle::SideMargin - 60, MenuPanelHeight}, {0, -top}});
+    MenuStyle::Card(panel, scale);
+    UiBuilder::Label(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 110}, {0, -90}}, "Paused",
+                     MenuStyle::HeadingSize, Palette::Ink, true);
+    struct Entry {
+        const char* name;
+        const char* text;
+        ButtonLook look;
+        Assets::PictureIcon icon;
+        void (MenuBar::*click)();
+    };
+    const Entry entries[] = {
+        {"ResumeButton", "Resume", ButtonLook::Primary, Assets::PictureIcon::Play, &MenuBar::OnResumeClick},
+        {"SettingsButton", "Settings", ButtonLook::Soft, Assets::PictureIcon::Settings, &MenuBar::OnSettingsClick},
+        {"MainMenuButton", "Main Menu", ButtonLook::Soft, Assets::PictureIcon::Home, &MenuBar::OnMainMenuClick},
+    };
+    float y = -200;
+    for (const Entry& entry : entries) {
+        Platform::Button& button = MenuStyle::Button(
+            panel, entry.name, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {660, MenuButtonRowHeight - 20}, {0, y}}, entry.text,
+            entry.look, scale, entry.icon);
+        Bind(button, menuBar, entry.click);
+        y -= MenuButtonRowHeight;
+    }
+    object.SetActive(false);
+    return menuBar;
+}
+
+Platform::GameObject& BuildLoadError(Platform::GameObject& canvas, Game::GameController& controller, float scale) {
+    Platform::GameObject& object = UiBuilder::Element(
+        canvas, "LoadError", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 520}, {0, -GameScene::HeaderHeight / 2}});
+    MenuStyle::Card(object, scale);
+    UiBuilder::Label(object, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 110}, {0, -90}}, "Level unavailable",
+                     MenuStyle::HeadingSize, Palette::Ink, true);
+    UiBuilder::Label(object, "Message", {{0, 1}, {1, 1}, {0.5f, 1}, {-120, 150}, {0, -150}},
+                     "This level could not be loaded. Please pick another one.", MenuStyle::BodySize, Palette::Muted);
+    Platform::Button& back = MenuStyle::Button(object, "LevelMenuButton",
+                                               {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {560, 140}, {0, 110}}, "Level Menu",
+                                               ButtonLook::Primary, scale, Assets::PictureIcon::Levels);
+    Bind(back, controller, &Game::GameController::OnLevelMenuClick);
+    object.SetActive(false);
+    return object;
+}
+
 }  // namespace
 
 void GameScene::Build(Platform::Scene& scene) {
     BuildCamera(scene);
     BoardTemplates::Build(scene, BoardTemplates::PixelsPerUnit());
-    const Header header = BuildCanvas(scene);
+    Platform::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Platform::Canvas>();
+    const float scale = MenuStyle::PictureScale(canvas);
+    const Header header = BuildHeader(canvas, scale);
     const Board board = BuildBoard(scene, *header.rect);
-    auto& controller = scene.CreateObject("Controllers").AddComponent<Game::GameController>();
-    controller.HexGrid = board.grid;
+
+    Platform::GameObject& controllers = scene.CreateObject("Controllers");
+    auto& controller = controllers.AddComponent<Game::GameController>();
+    auto& swap = controllers.AddComponent<Game::SwapController>();
+    auto& touch = controllers.AddComponent<Game::TouchController>();
+    controllers.AddComponent<Game::DragThresholdRecalculator>();
+    swap.GameController = controller;
+    touch.HexGridContainer = &board.container->GetGameObject();
+    touch.HexGrid = board.grid;
+    touch.SwapController = swap;
+
     controller.HexGridContainer = board.container;
+    controller.TouchController = touch;
+    controller.HexGrid = board.grid;
     controller.LevelLabel = header.levelLabel;
+    controller.FinishedLayer = BuildFinishedLayer(canvas, scale);
+    controller.NextLevelButton = BuildNextLevelButton(canvas, controller, scale);
+    controller.LoadErrorPanel = &BuildLoadError(canvas, controller, scale);
+    Bind(*header.menuButton, controller, &Game::GameController::OnMenuButtonClick);
+
+    MenuBar& menuBar = BuildMenuBar(canvas, scale);
+    controller.MenuBar = menuBar;
+    Engine::Dialog::DialogBackdrop& backdrop = DialogViews::Backdrop(canvas);
+    menuBar.SettingsDialog = DialogViews::Settings(canvas, backdrop);
 }
 
 }  // namespace Scenes

@@ -22,11 +22,11 @@ Level ThreeCells() {
 
 TEST(SavedState, MovesEveryCellToItsSavedPlaceAndLock) {
     Level level = ThreeCells();
-    const LevelSaveState save{"levelpack3", 2, {{12, {0, 0}, false}, {10, {2, 0}, true}, {11, {1, -1}, false}}};
+    const LevelSaveState save{"levelpack3", 2, {{12, {0, 0}, false}, {10, {1, 0}, true}, {11, {2, 0}, false}}};
     ASSERT_TRUE(GameController::LoadSavedState(level, save));
-    EXPECT_EQ(level.Cells[0].X, 2);
+    EXPECT_EQ(level.Cells[0].X, 1);
     EXPECT_TRUE(level.Cells[0].Locked);
-    EXPECT_EQ(level.Cells[1].Y, -1);
+    EXPECT_EQ(level.Cells[1].X, 2);
     EXPECT_EQ(level.Cells[2].X, 0);
 }
 
@@ -35,6 +35,8 @@ TEST(SavedState, AStateThatDoesNotFitLeavesTheLevelAsLoaded) {
         {"one hex short", {"p", 1, {{10, {5, 5}, true}, {11, {6, 6}, false}}}},
         {"an id of no cell", {"p", 1, {{10, {5, 5}, true}, {11, {6, 6}, false}, {99, {7, 7}, false}}}},
         {"one cell named twice, another not at all", {"p", 1, {{10, {5, 5}, true}, {10, {6, 6}, false}, {12, {7, 7}, false}}}},
+        {"two cells on one position", {"p", 1, {{10, {0, 0}, false}, {11, {0, 0}, false}, {12, {2, 0}, false}}}},
+        {"a position the level does not have", {"p", 1, {{10, {0, 0}, false}, {11, {1, -1}, false}, {12, {2, 0}, false}}}},
     };
     for (const auto& [name, save] : cases) {
         Level level = ThreeCells();

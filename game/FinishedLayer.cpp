@@ -1,0 +1,27 @@
+#include "game/FinishedLayer.h"
+
+#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+
+namespace Game::MenuBar {
+
+void FinishedLayer::Awake() { _animator = GetComponent<Platform::Animator>(); }
+
+// The layer starts inactive, so it may be asked before its creation step has run.
+Platform::Animator& FinishedLayer::Animator() {
+    if (!_animator) _animator = GetComponent<Platform::Animator>();
+    return *_animator;
+}
+
+void FinishedLayer::StartLevelFinishedAnimation() {
+    GetGameObject().SetActive(true);
+    Animator().SetEnabled(true);
+    Animator().SetTrigger("LevelFinished");
+}
+
+void FinishedLayer::Hide() {
+    Animator().SetEnabled(false);
+    GetGameObject().SetActive(false);
+}
+
+}  // namespace Game::MenuBar

@@ -1,0 +1,82 @@
+#include "game/MenuBar.h"
+
+#include "engine/GameEngine.h"
+#include "game/AudioController.h"
+#include "menus/SettingsDialog.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/anim/Animator.h"
+
+namespace Game::MenuBar {
+
+void MenuBar::Awake() {
+    _animator = GetComponent<Platform::Animator>();
+    _gameEngine = Engine::GameEngine::Get();
+    _audioController = AudioController::Get();
+}
+
+void MenuBar::Update() {
+    if (Platform::Input::BackUp()) Close();
+}
+
+void MenuBar::Show() {
+    CanResumeGame = false;
+    GetGameObject().SetActive(true);
+    _animator->SetTrigger("Show");
+    _closing = false;
+}
+
+void MenuBar::Close() {
+    if (_closing) return;
+    _closing = true;
+    StartCoroutine(CloseCoroutine());
+}
+
+Platform::Coroutine MenuBar::CloseCoroutine() {
+    _animator->SetTrigger("Hide");
+    co_await Platform::WaitUntil([this] { return _animator->IsInState(HideState); });
+    co_await Platform::WaitUntil([this] { return _animator->IsInState(IdleState); });
+    Deactivate();
+}
+
+void MenuBar::PlayClick() {
+    if (_audioController) _audioController->PlayClickUi();
+}
+
+void MenuBar::OnResumeClick() {
+    PlayClick();
+    Close();
+}
+
+void MenuBar::OnBackDropClick() {
+    PlayClick();
+    Close();
+}
+
+void MenuBar::OnMainMenuClick() {
+    PlayClick();
+    if (_gameEngine) _gameEngine->ExitToMainMenu();
+}
+
+void MenuBar::OnSettingsClick() {
+    PlayClick();
+    // The menu bar is on its way out: the back key and a second tap must not close it again
+    // while the settings dialog is up.
+    if (_closing) return;
+    _closing = true;
+    StartCoroutine(OnSettingsClickCoroutine());
+}
+
+Platform::Coroutine MenuBar::OnSettingsClickCoroutine() {
+    _animator->SetTrigger("Hide");
+    SettingsDialog->Show(false);
+    co_await Platform::WaitUntil([this] { return !SettingsDialog || !SettingsDialog->IsActiveAndEnabled(); });
+    Deactivate();
+}
+
+void MenuBar::Deactivate() {
+    GetGameObject().SetActive(false);
+    CanResumeGame = true;
+}
+
+}  // namespace Game::MenuBar

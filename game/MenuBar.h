@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Coroutine.h"
+#include "platform/Ref.h"
+
+namespace Platform {
+class Animator;
+}
+namespace Engine {
+class GameEngine;
+}
+namespace MainMenu {
+class SettingsDialog;
+}
+namespace Game {
+class AudioController;
+}
+
+namespace Game::MenuBar {
+
+// The in-game pause menu: resume, settings, main menu. CanResumeGame tells the game controller
+// when it has gone away again.
+class MenuBar : public Platform::Component {
+public:
+    static constexpr const char* HideState = "MenuBar_Hide";
+    static constexpr const char* IdleState = "MenuBar_Idle";
+
+    // Configured.
+    Platform::Ref<MainMenu::SettingsDialog> SettingsDialog;
+
+    // False from Show until the menu bar has gone away.
+    bool CanResumeGame = true;
+
+    void Show();
+    // Starts the close once, however often it is asked.
+    void Close();
+
+    void OnResumeClick();
+    void OnBackDropClick();
+    void OnMainMenuClick();
+    void OnSettingsClick();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Platform::Coroutine CloseCoroutine();
+    Platform::Coroutine OnSettingsClickCoroutine();
+    void PlayClick();
+    void Deactivate();
+
+    Platform::Animator* _animator = nullptr;
+    Engine::GameEngine* _gameEngine = nullptr;
+    Game::AudioController* _audioController = nullptr;
+    bool _closing = false;
+};
+
+}  // namespace Game::MenuBar

@@ -1,0 +1,68 @@
+#include "game/TouchController.h"
+
+#include "board/HexCell.h"
+#include "board/HexGrid.h"
+#include "board/HexMetrics.h"
+#include "engine/GameEngine.h"
+#include "game/AudioController.h"
+#include "game/SwapController.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/render/Camera.h"
+#include "stats/StatsSender.h"
+
+namespace Game {
+
+namespace {
+constexpr float SamePositionSquared = 1e-10f;
+}
+
+void TouchController::Awake() {
+    _audioController = AudioController::Get();
+    _gameEngine = Engine::GameEngine::Get();
+    _statsSender = StatsClient::StatsSender::Get();
+}
+
+// A press that begins while play is blocked or cells are flying is dropped, not remembered.
+void TouchController::Update() {
+    if (PlayBlocked() || !Platform::Input::PointerDown()) return;
+    Select();
+}
+
+bool TouchController::PlayBlocked() const {
+    return (_gameEngine && _gameEngine->GamePlayBlocked) || (SwapController && SwapController->Swapping);
+}
+
+void TouchController::Select() {
+    HexCell* cell = GetTouchedCell();
+    if (_statsSender) _statsSender->Playing();
+    if (!cell || cell->Locked || !AllowedByLock(*cell)) return;
+    if (Cell1) {
+        Cell2 = cell;
+        SwapController->Swap(*Cell1, *Cell2);
+        Cell1.Reset();
+        Cell2.Reset();
+    } else {
+        Cell1 = cell;
+        cell->Select();
+    }
+    if (_audioController) _audioController->PlayClickHex1();
+    LockedTouchCoords.reset();
+    // The tutorial's next step (OnStepDone) hooks in here once the tutorial exists.
+}
+
+bool TouchController::AllowedByLock(const HexCell& cell) const {
+    if (!LockedTouchCoords) return true;
+    const Platform::Vector2 offset = cell.HexCoords.ToVector2() - *LockedTouchCoords;
+    return offset.x * offset.x + offset.y * offset.y < SamePositionSquared;
+}
+
+HexCell* TouchController::GetTouchedCell() const {
+    const Platform::Camera* camera = Platform::Camera::Main();
+    if (!camera || !HexGridContainer || !HexGrid) return nullptr;
+    const Platform::Vector3 world = camera->ScreenToWorldPoint(Platform::Input::PointerPosition());
+    const Platform::Vector3 local = HexGridContainer->GetTransform().InverseTransformPoint(world);
+    return HexGrid->GetHexCell(HexUtils::HexMetrics::GetHexCoordsRounded({local.x, local.y}));
+}
+
+}  // namespace Game

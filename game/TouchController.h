@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Vector2.h"
+
+namespace Engine {
+class GameEngine;
+}
+namespace StatsClient {
+class StatsSender;
+}
+
+namespace Game {
+
+class AudioController;
+class HexCell;
+class HexGrid;
+class SwapController;
+
+// Turns presses on the board into a selection and then a swap. Locked cells never take a
+// touch; while LockedTouchCoords is set, only the cell standing there does.
+class TouchController : public Platform::Component {
+public:
+    // Configured.
+    Platform::Ref<Platform::GameObject> HexGridContainer;
+    Platform::Ref<Game::HexGrid> HexGrid;
+    Platform::Ref<Game::SwapController> SwapController;
+
+    // The selected cell; none when nothing is selected.
+    Platform::Ref<HexCell> Cell1;
+    // The second cell, only while a swap is being requested.
+    Platform::Ref<HexCell> Cell2;
+    // Board position (q, r) of the only cell that may be touched; cleared by every accepted touch.
+    std::optional<Platform::Vector2> LockedTouchCoords;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    bool PlayBlocked() const;
+    void Select();
+    HexCell* GetTouchedCell() const;
+    bool AllowedByLock(const HexCell& cell) const;
+
+    AudioController* _audioController = nullptr;
+    Engine::GameEngine* _gameEngine = nullptr;
+    StatsClient::StatsSender* _statsSender = nullptr;
+};
+
+}  // namespace Game

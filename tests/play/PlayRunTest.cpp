@@ -1,0 +1,177 @@
+// The real program, headless, playing the fixture packs by script; what it stored is read back
+// from its preferences file with SQLite.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "progress/LevelSaveStateSerializer.h"
+#include "progress/ProgressSerializer.h"
+#include "tests/play/PlayScene.h"
+#include "tests/support/ProcessRunner.h"
+
+extern char** environ;
+
+namespace PlayTests {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::LevelSaveState::LevelSaveState;
+
+std::string TapHex(Position position) {
+    return "tap-hex " + std::to_string(position.first) + " " + std::to_string(position.second) + "\n";
+}
+
+class PlayRun : public testing::Test {
+protected:
+    void SetUp() override {
+        Platform::TextResources::SetRoot(FixtureRoot());
+        swaps = SolvingSwaps(FileLevel("levelpack5", 1));
+        dir = fs::temp_directory_path() / ("quillora-play-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir);
+    }
+
+    std::vector<std::string> Args(const std::string& script, bool gameScene) {
+        std::ofstream(dir / script) << scripts[script];
+        std::vector<std::string> args{"--headless", "--fixed-dt", "--data-dir", (dir / "data").string(), "--resources",
+                                      FixtureRoot(), "--size", "540x960", "--script", (dir / script).string()};
+        if (gameScene) args.insert(args.end(), {"--scene", "Game"});
+        return args;
+    }
+    Testing::ProcessResult Run(const std::string& script, bool gameScene) {
+        return Testing::ProcessRunner::Run(QUILLORA_BINARY, Args(script, gameScene));
+    }
+
+    std::optional<std::string> Stored(const std::string& key) {
+        sqlite3* db = nullptr;
+        std::optional<std::string> value;
+        if (sqlite3_open_v2((dir / "data" / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* query = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &query, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(query) == SQLITE_ROW)
+                    value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+            }
+            sqlite3_finalize(query);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+    std::optional<LevelSaveState> SavedState() {
+        const auto text = Stored("save_state");
+        if (!text) return std::nullopt;
+        return Engine::LevelSaveState::LevelSaveStateSerializer::Deserialize(*text);
+    }
+    // The board of level 1 after the first solving swap.
+    std::vector<Position> HalfPlayedPositions() {
+        std::vector<Position> positions;
+        for (const auto& cell : FileLevel("levelpack5", 1).Cells) {
+            Position at{cell.X, cell.Y};
+            if (at == swaps[0].first) at = swaps[0].second;
+            else if (at == swaps[0].second) at = swaps[0].first;
+            positions.push_back(at);
+        }
+        return positions;
+    }
+    static std::vector<Position> PositionsOf(const LevelSaveState& state) {
+        std::vector<Position> positions;
+        for (const auto& hex : state.Hexes) positions.push_back(hex.Coords);
+        return positions;
+    }
+    void ExpectSolvedOnceWithMarker() {
+        const auto progress = Stored("progress");
+        ASSERT_TRUE(progress);
+        // Other packs show up too: the menus ask about them.
+        const auto packs = Engine::Progress::ProgressSerializer::Deserialize(*progress).LevelPacksProgress;
+        const auto pack = std::find_if(packs.begin(), packs.end(), [](const auto& p) { return p.LevelPackId == "levelpack5"; });
+        ASSERT_NE(pack, packs.end()) << *progress;
+        ASSERT_EQ(pack->LevelsProgress.size(), 1u) << *progress;
+        EXPECT_EQ(pack->LevelsProgress[0].Level, 1);
+        EXPECT_TRUE(pack->LevelsProgress[0].Solved);
+        EXPECT_EQ(pack->LevelsProgress[0].Times.size(), 1u) << *progress;
+        EXPECT_EQ(Stored("save_state"), R"({"LevelPackId":"levelpack5","Level":2,"Hexes":[]})");
+    }
+    // The resume from the main menu's start button, then the second swap solves the level.
+    std::string ResumeAndFinish() {
+        return "wait 1\ntap-text Huge 1\nwait 2\nscreenshot " + (dir / "resumed.png").string() + "\n" + TapHex(swaps[1].first) +
+               TapHex(swaps[1].second) + "wait 1\nquit\n";
+    }
+
+    fs::path dir;
+    std::vector<std::pair<Position, Position>> swaps;
+    std::map<std::string, std::string> scripts;
+};
+
+TEST_F(PlayRun, ALevelIsPlayedToItsSolveAndStored) {
+    auto shot = [&](const char* name) { return "screenshot " + (dir / name).string() + "\n"; };
+    scripts["play.txt"] = "wait 2\n" + shot("board.png") + TapHex(swaps[0].first) + "frames 20\n" + shot("selected.png") +
+                          TapHex(swaps[0].second) + "frames 45\n" + TapHex(swaps[1].first) + TapHex(swaps[1].second) +
+                          "wait 2\n" + shot("finished.png") + "tap-text Menu\nwait 0.6\n" + shot("menu.png") +
+                          "tap-text Resume\nframes 30\nquit\n";
+    const auto result = Run("play.txt", true);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (const char* name : {"board.png", "selected.png", "finished.png", "menu.png"})
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    ExpectSolvedOnceWithMarker();
+}
+
+TEST_F(PlayRun, ASecondRunResumesAHalfPlayedLevelExactly) {
+    scripts["half.txt"] = "wait 2\n" + TapHex(swaps[0].first) + TapHex(swaps[0].second) + "frames 45\nquit\n";
+    const auto first = Run("half.txt", true);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto saved = SavedState();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(PositionsOf(*saved), HalfPlayedPositions());
+
+    scripts["resume.txt"] = ResumeAndFinish();
+    const auto second = Run("resume.txt", false);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    ExpectSolvedOnceWithMarker();
+}
+
+TEST_F(PlayRun, ARunKilledRightAfterASwapResumesTheBoardAsItWasAfterIt) {
+    scripts["kill.txt"] = "wait 2\n" + TapHex(swaps[0].first) + TapHex(swaps[0].second) + "wait 100000\n";
+    std::vector<std::string> args = Args("kill.txt", true);
+    args.insert(args.begin(), QUILLORA_BINARY);
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, QUILLORA_BINARY, nullptr, nullptr, argv.data(), environ), 0);
+    // Killed as soon as the swap is on disk.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool swapped = false;
+    while (!swapped && std::chrono::steady_clock::now() < deadline) {
+        const auto saved = SavedState();
+        swapped = saved && PositionsOf(*saved) == HalfPlayedPositions();
+        if (!swapped) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(swapped);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    scripts["resume.txt"] = ResumeAndFinish();
+    const auto second = Run("resume.txt", false);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    ExpectSolvedOnceWithMarker();
+}
+
+}  // namespace
+}  // namespace PlayTests

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "game/DragThresholdRecalculator.h"
+#include "tests/play/PlayScene.h"
+
+namespace PlayTests {
+namespace {
+
+class TouchAndSwap : public testing::Test {
+protected:
+    void SetUp() override {
+        play.Open("levelpack5", 1);
+        play.WaitForBoard();
+        swaps = SolvingSwaps(FileLevel("levelpack5", 1));
+        a = swaps[0].first;
+        b = swaps[0].second;
+    }
+    std::string SavedText() { return play.store.GetString(Engine::LevelSaveState::LevelSaveStateSaver::Key); }
+
+    PlayScene play;
+    std::vector<std::pair<Position, Position>> swaps;
+    Position a, b;
+    const Position locked{0, 0};  // every fixture level locks its centre
+};
+
+TEST_F(TouchAndSwap, TheFirstTouchSelectsAndLiftsTheCell) {
+    Game::HexCell* cell = play.CellAt(a);
+    play.TapHex(a);
+    EXPECT_EQ(play.Touch().Cell1.Get(), cell);
+    EXPECT_FLOAT_EQ(cell->GetTransform().Position().z, -2);
+}
+
+TEST_F(TouchAndSwap, TheSecondTouchExchangesAtOnceAndStoresOnlyWhenTheCellsHaveLanded) {
+    Game::HexCell* first = play.CellAt(a);
+    Game::HexCell* second = play.CellAt(b);
+    const std::string before = SavedText();
+    play.TapHex(a);
+    play.PressAt(play.HexScreenCentre(b));
+    EXPECT_EQ(play.CellAt(a), second);
+    EXPECT_EQ(play.CellAt(b), first);
+    EXPECT_TRUE(play.Swapper().Swapping);
+    EXPECT_FALSE(play.Touch().Cell1);
+    EXPECT_FALSE(play.Touch().Cell2);
+    play.host.Step(25);
+    EXPECT_EQ(SavedText(), before) << "still flying";
+    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Swapper().Swapping; }, 20));
+    EXPECT_NE(SavedText(), before);
+    EXPECT_FLOAT_EQ(first->GetTransform().Position().z, 0);
+    EXPECT_FLOAT_EQ(second->GetTransform().Position().z, 0);
+    const Platform::Vector3 landed = first->GetTransform().LocalPosition();
+    const Platform::Vector3 centre = Game::HexUtils::HexMetrics::GetHexCenter({b.first, b.second});
+    EXPECT_NEAR(landed.x, centre.x, 1e-4);
+    EXPECT_NEAR(landed.y, centre.y, 1e-4);
+}
+
+TEST_F(TouchAndSwap, TheCheckComesOneFrameAndATenthOfASecondAfterTheLanding) {
+    play.SwapAndSettle(swaps[0]);
+    play.TapHex(swaps[1].first);
+    play.TapHex(swaps[1].second);
+    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Swapper().Swapping; }));
+    play.host.Step(6);  // one frame, then 0.083 s
+    EXPECT_FALSE(play.Controller().IsSolved());
+    play.host.Step(2);
+    EXPECT_TRUE(play.Controller().IsSolved());
+}
+
+TEST_F(TouchAndSwap, TouchingTheSelectedCellAgainDropsItInPlace) {
+    Game::HexCell* cell = play.CellAt(a);
+    const std::string before = SavedText();
+    play.TapHex(a);
+    play.TapHex(a);
+    EXPECT_TRUE(play.Swapper().Swapping);
+    play.host.Step(40);
+    EXPECT_EQ(play.CellAt(a), cell);
+    EXPECT_FALSE(play.Touch().Cell1);
+    EXPECT_FLOAT_EQ(cell->GetTransform().Position().z, 0);
+    EXPECT_EQ(SavedText(), before) << "the same board, stored again";
+}
+
+TEST_F(TouchAndSwap, TouchesThatAreRefusedLeaveTheSelection) {
+    Game::HexCell* cell = play.CellAt(a);
+    play.TapHex(a);
+    play.TapHex(locked);
+    EXPECT_EQ(play.Touch().Cell1.Get(), cell) << "a locked cell";
+    play.TapAt({5, 5});
+    EXPECT_EQ(play.Touch().Cell1.Get(), cell) << "off the board";
+    play.TapAt((play.HexScreenCentre(a) + play.HexScreenCentre({a.first, a.second + 1})) * 0.5f +
+               Platform::Vector2(0, 0.5f));
+    EXPECT_FALSE(play.Swapper().Swapping);
+}
+
+TEST_F(TouchAndSwap, NoTouchIsTakenWhilePlayIsBlockedOrCellsFly) {
+    play.Engine().GamePlayBlocked = true;
+    play.TapHex(a);
+    EXPECT_FALSE(play.Touch().Cell1) << "blocked";
+    play.Engine().GamePlayBlocked = false;
+    play.TapHex(a);
+    play.TapHex(b);
+    const Position other = swaps[1].first;
+    play.TapHex(other);
+    EXPECT_FALSE(play.Touch().Cell1) << "while the swap runs";
+}
+
+TEST_F(TouchAndSwap, WithLockedTouchCoordsOnlyThatCellIsTaken) {
+    play.Touch().LockedTouchCoords = Platform::Vector2(float(b.first), float(b.second));
+    play.TapHex(a);
+    EXPECT_FALSE(play.Touch().Cell1);
+    EXPECT_TRUE(play.Touch().LockedTouchCoords);
+    play.TapHex(b);
+    EXPECT_EQ(play.Touch().Cell1.Get(), play.CellAt(b));
+    EXPECT_FALSE(play.Touch().LockedTouchCoords);
+}
+
+TEST(DragThreshold, GrowsWithTheDensityAndNeverShrinks) {
+    const std::vector<std::tuple<int, float, int>> cases{
+        {10, 480, 30}, {10, 160, 10}, {10, 120, 10}, {10, 0, 10}, {7, 330, 14}, {0, 480, 0}};
+    for (const auto& [threshold, dpi, expected] : cases)
+        EXPECT_EQ(Game::DragThresholdRecalculator::Recalculate(threshold, dpi), expected) << threshold << " at " << dpi;
+}
+
+}  // namespace
+}  // namespace PlayTests
