@@ -96,18 +96,20 @@ bool GameController::StartSavedLevel() {
     return true;
 }
 
+// A level whose file cannot be read does not start: the board, the header and everything
+// stored stay as they were.
 void GameController::StartLevel(bool saved) {
-    if (NextLevelButton) NextLevelButton->Hide();
-    if (LevelLabel) LevelLabel->SetText(_levelPack->Name + " " + std::to_string(_level));
-    if (LoadErrorPanel) LoadErrorPanel->SetActive(false);
-    _solved = false;
-    SetTouchEnabled(true);
     const bool restore = saved && !IsTutorialLevel(*_levelPack, _level);
     const auto loaded = LoadLevel(restore);
     if (!loaded) {
         ShowLoadError();
         return;
     }
+    if (NextLevelButton) NextLevelButton->Hide();
+    if (LevelLabel) LevelLabel->SetText(_levelPack->Name + " " + std::to_string(_level));
+    if (LoadErrorPanel) LoadErrorPanel->SetActive(false);
+    _solved = false;
+    SetTouchEnabled(true);
     BuildBoard(loaded->level);
     _time = 0;
     // The tutorial hears of every level start (OnLevelStarted) here once it exists.
@@ -152,10 +154,10 @@ void GameController::BuildBoard(const Engine::LevelPack::Level& level) {
     HexGrid->LevelStarted();
 }
 
-// Nothing stored changes: the saved state and the progress stay as they were.
+// The only way on is back to the level menu.
 void GameController::ShowLoadError() {
     SetTouchEnabled(false);
-    if (HexGrid) HexGrid->EmptyGrid();
+    if (NextLevelButton) NextLevelButton->Hide();
     if (LoadErrorPanel) LoadErrorPanel->SetActive(true);
 }
 
