@@ -13,6 +13,7 @@
 #include "ads/UmpConsent.h"
 #include "engine/GameEngine.h"
 #include "engine/MainThreadExecutor.h"
+#include "stats/StatsSender.h"
 #include "game/AudioController.h"
 #include "platform/GameObject.h"
 #include "platform/PreferencesStore.h"
@@ -46,6 +47,7 @@ protected:
         host->Register("MainMenu", [](Platform::Scene&) {});
         host->Register("Engine", [](Platform::Scene& scene) {
             scene.CreateObject("MainThreadExecutor").AddComponent<Engine::MainThreadExecutor>();
+            scene.CreateObject("StatsSender").AddComponent<StatsClient::StatsSender>();
             BuildAudio(scene);
             Scenes::AdObjects::Build(scene);
             scene.CreateObject("Engine").AddComponent<Engine::GameEngine>();

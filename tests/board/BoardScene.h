@@ -9,7 +9,9 @@
 #include "levels/LevelPackLoader.h"
 #include "platform/Bitmap.h"
 #include "platform/GameObject.h"
+#include "platform/PreferencesStore.h"
 #include "platform/Screen.h"
+#include "platform/Services.h"
 #include "platform/TextResources.h"
 #include "platform/render/Camera.h"
 #include "scenes/GameScene.h"
@@ -63,6 +65,14 @@ private:
         return withWindow;
     }
 
+    // A level start stores its fresh board, so the scene needs a store to write to.
+    struct InMemoryPreferences {
+        Platform::PreferencesStore store = Platform::PreferencesStore::InMemory();
+        InMemoryPreferences() { Platform::Services::Install(&store, nullptr); }
+        ~InMemoryPreferences() { Platform::Services::Install(nullptr, nullptr); }
+    };
+
+    InMemoryPreferences _preferences;
     Testing::TestHost _host;
 };
 
