@@ -38,6 +38,12 @@ test-tsan: deps
 bench: build
 	@$(BUILD)/quillora-bench $(ARGS)
 
+# The game, its resources, a desktop entry and its icons under PREFIX (bin/, share/).
+PREFIX ?= /usr/local
+.PHONY: install
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
 # Writes resources/LevelPacks from the generator's fixed seed; the files are committed.
 levels: configure
 	@cmake --build $(BUILD) --target quillora-levelgen

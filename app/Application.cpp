@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/AppIcon.h"
 #include "app/SceneScriptTargets.h"
 #include "app/UsageError.h"
 #include "app/ScriptRunner.h"
@@ -11,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/Systems.h"
 #include "platform/TextResources.h"
+#include "platform/WindowGeometry.h"
 #include "scenes/EngineScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneCatalog.h"
@@ -19,6 +21,7 @@ namespace App {
 
 namespace {
 constexpr float defaultDpi = 160;
+constexpr int windowIconPixels = 64;
 
 const Options& CheckAvailable(const Options& options) {
     if (options.trailer) throw UsageError("--trailer: the trailer recorder is not in this build yet");
@@ -43,7 +46,12 @@ Application::Application(const Options& options)
     config.fixedDt = options.fixedDt;
     config.width = options.size.width;
     config.height = options.size.height;
+    // A headless run draws at exactly the size asked for: its screenshots must not depend on
+    // where a player last left the window.
+    if (!options.headless) config.placement = Platform::WindowGeometry::Load(*_preferences);
     _runtime = std::make_unique<Platform::Runtime>(config);
+    if (!options.headless) _runtime->GetWindow()->SetIcon(AppIcon::Draw(windowIconPixels));
+    _runtime->AddStageHandler(Platform::Runtime::Stage::Suspend, [this] { SaveForLeaving(); });
     Platform::Systems::Install(*_runtime);
     Platform::Screen::Set(config.width, config.height, options.dpi.value_or(defaultDpi));
     if (options.safeArea) {
@@ -71,10 +79,18 @@ void Application::OpenScenes() {
     if (_options.scene) scenes.Load(*_options.scene);
 }
 
+// Closing the window, a signal, the end of a script and a phone sending the game away all end
+// here: the window's place and everything pending in the store are written.
+void Application::SaveForLeaving() {
+    if (!_options.headless)
+        if (const Platform::Window* window = _runtime->GetWindow()) window->Placement().Store(*_preferences);
+    _preferences->Save();
+}
+
 int Application::Run() {
     OpenScenes();
     _runtime->Run(_options.frames ? std::optional<long>(*_options.frames) : std::nullopt);
-    _preferences->Save();
+    SaveForLeaving();
     return _runtime->ExitCode();
 }
 

@@ -26,6 +26,7 @@ public:
 
 private:
     void OpenScenes();
+    void SaveForLeaving();
 
     Options _options;
     Platform::AppSettings _settings;

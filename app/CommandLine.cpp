@@ -4,6 +4,7 @@
 #include "platform/AppSettings.h"
 #include "platform/QuotedText.h"
 #include "platform/ScriptParser.h"
+#include "platform/TextResources.h"
 
 #include <algorithm>
 #include <charconv>
@@ -121,15 +122,15 @@ const std::vector<OptionSpec>& Specs()
          [](Options& o, std::string_view v) { o.dataDir = ToPath(v); }},
         {"--settings", "FILE", "JSON object overriding the build's settings (keys below)",
          [](Options& o, std::string_view v) { o.settingsFile = ToPath(v); }},
-        {"--resources", "DIR", "where LevelPacks/ and other resources are read from",
+        {"--resources", "DIR", "where LevelPacks/ and other resources are read from (default below)",
          [](Options& o, std::string_view v) { o.resourcesDir = ToPath(v); }},
-        {"--size", "WxH", "window size in pixels (default 540x960)",
+        {"--size", "WxH", "the game's screen in pixels (default 540x960)",
          [](Options& o, std::string_view v) { o.size = ToSize(v); }},
         {"--dpi", "N", "pixel density to report instead of the display's",
          [](Options& o, std::string_view v) { o.dpi = ToDpi(v); }},
-        {"--safe-area", "X,Y,W,H", "safe area to report, in window pixels",
+        {"--safe-area", "X,Y,W,H", "safe area to report, in screen pixels from the top-left",
          [](Options& o, std::string_view v) { o.safeArea = ToRect(v); }},
-        {"--headless", "", "no window and no sound device",
+        {"--headless", "", "no window and no sound device; the window's place is neither read nor kept",
          [](Options& o, std::string_view) { o.headless = true; }},
         {"--fixed-dt", "", "advance game time 1/60 s per frame, unpaced",
          [](Options& o, std::string_view) { o.fixedDt = true; }},
@@ -254,6 +255,15 @@ std::string CommandLine::HelpText()
     AppendLines(text, "Options:", optionLines);
     AppendLines(text, "Settings keys (--settings FILE, a JSON object):", Platform::AppSettings::HelpLines());
     AppendLines(text, "Script commands (--script FILE, one per line, # comments):", Platform::ScriptParser::HelpLines());
+    AppendLines(text, "Keys:", {"  Escape                  back (closes a dialog, leaves a screen)",
+                                "  Tab, Shift+Tab, arrows  move the focus ring between the buttons of a menu or dialog",
+                                "  Enter                   press the button with the focus ring",
+                                "  F11                     full screen on and off"});
+    AppendLines(text, "Files:", {"  DATA/prefs.sqlite3      progress, settings and the window's place (key window_geometry);",
+                                 "                          DATA is --data-dir, else $XDG_DATA_HOME/quillora,",
+                                 "                          else ~/.local/share/quillora",
+                                 "  resources               " + Platform::TextResources::Root().string(),
+                                 "                          (an installed game: PREFIX/share/quillora/resources)"});
     return text;
 }
 

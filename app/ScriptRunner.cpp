@@ -27,6 +27,12 @@ void ScriptRunner::BeforeFrame(Platform::Runtime& runtime) {
         _waiting = false;
         ++_next;
         if (_release) return;
+        if (_keyPressed) {
+            // Each key press gets a frame of its own, as a player's would: two in one frame
+            // would be seen as one.
+            _keyPressed = false;
+            return;
+        }
     }
 }
 
@@ -58,6 +64,10 @@ bool ScriptRunner::Execute(const ScriptCommand& command, Platform::Runtime& runt
     case Kind::KeyBack:
         Platform::Input::Queue(InputEvent::Of(InputEvent::Kind::BackDown));
         Platform::Input::Queue(InputEvent::Of(InputEvent::Kind::BackUp));
+        return true;
+    case Kind::Key:
+        Platform::Input::Queue(InputEvent::Press(command.key));
+        _keyPressed = true;
         return true;
     case Kind::Screenshot: runtime.RequestScreenshot(command.text); return true;
     case Kind::Quit: runtime.Quit(0); return true;

@@ -15,6 +15,19 @@ namespace Platform {
 namespace {
 Runtime* current = nullptr;
 constexpr float maximumDelta = 1.0f / 3.0f;  // a stall must not teleport animations
+
+std::optional<Input::Key> NavigationKey(SDL_Keycode key, Uint16 modifiers) {
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Input::Enter;
+    case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? Input::ShiftTab : Input::Tab;
+    case SDLK_LEFT: return Input::Left;
+    case SDLK_RIGHT: return Input::Right;
+    case SDLK_UP: return Input::Up;
+    case SDLK_DOWN: return Input::Down;
+    default: return std::nullopt;
+    }
+}
 }  // namespace
 
 Runtime::Runtime(const RuntimeConfig& config) : _config(config) {
@@ -23,7 +36,14 @@ Runtime::Runtime(const RuntimeConfig& config) : _config(config) {
     Time::Reset();
     Input::Reset();
     if (config.fixedDt) Time::SetCaptureFramerate(60);
-    if (config.window) _window = std::make_unique<Window>(WindowConfig{config.width, config.height, config.headless});
+    if (config.window) {
+        WindowConfig window;
+        window.width = config.width;
+        window.height = config.height;
+        window.headless = config.headless;
+        window.placement = config.placement;
+        _window = std::make_unique<Window>(window);
+    }
 }
 
 Runtime::~Runtime() {
@@ -77,6 +97,7 @@ void Runtime::PollWindowEvents() {
         const auto screen = [&](int x, int y) { return _window->WindowToScreen(Vector2(float(x), float(y))); };
         switch (event.type) {
         case SDL_QUIT: Quit(0); break;
+        case SDL_WINDOWEVENT: _window->RememberPlacement(); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
                 Input::Queue(InputEvent::At(InputEvent::Kind::PointerDown, screen(event.button.x, event.button.y)));
@@ -90,18 +111,31 @@ void Runtime::PollWindowEvents() {
             break;
         case SDL_MOUSEWHEEL: Input::Queue(InputEvent::Scroll(event.wheel.preciseY)); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = event.type == SDL_KEYDOWN;
-            const SDL_Keycode key = event.key.keysym.sym;
-            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-                if (!event.key.repeat || !down)
-                    Input::Queue(InputEvent::Of(down ? InputEvent::Kind::BackDown : InputEvent::Kind::BackUp));
-            }
-            break;
-        }
+        case SDL_KEYUP: HandleKey(event.key); break;
+        // A phone sends the game away or ends it here; what was changed must be on disk first.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING: RunStage(Stage::Suspend); break;
         default: break;
         }
     }
+}
+
+void Runtime::HandleKey(const SDL_KeyboardEvent& event) {
+    const bool down = event.type == SDL_KEYDOWN;
+    const SDL_Keycode key = event.keysym.sym;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        if (!event.repeat || !down)
+            Input::Queue(InputEvent::Of(down ? InputEvent::Kind::BackDown : InputEvent::Kind::BackUp));
+        return;
+    }
+    if (!down) return;
+    if (key == SDLK_F11) {
+        if (!event.repeat) _window->ToggleFullScreen();
+        return;
+    }
+    const std::optional<Input::Key> pressed = NavigationKey(key, event.keysym.mod);
+    // Held arrows and Tab repeat like in any other program; a held Enter must not click twice.
+    if (pressed && (!event.repeat || *pressed != Input::Enter)) Input::Queue(InputEvent::Press(*pressed));
 }
 
 void Runtime::StepComponents() {

@@ -11,6 +11,8 @@
 #include "platform/SceneManager.h"
 #include "platform/Window.h"
 
+struct SDL_KeyboardEvent;
+
 namespace Platform {
 
 struct RuntimeConfig {
@@ -19,6 +21,7 @@ struct RuntimeConfig {
     bool fixedDt = false;   // 1/60 s of game time per frame, frames not paced to the clock
     int width = 540;
     int height = 960;
+    std::optional<WindowGeometry> placement = std::nullopt;  // where the window opens; see WindowConfig
 };
 
 // The engine the game runs in: owns the scenes, the window and the frame loop.
@@ -26,7 +29,9 @@ class Runtime {
 public:
     // Hooks of the frame: FrameStart runs after the clock advanced and before input is polled
     // (scripted input is queued there); the others after the per-frame steps and coroutines.
-    enum class Stage { FrameStart, Tweens, Animators, Render, Network };
+    // Suspend runs outside the frame order, when the system is about to send the program away
+    // or end it (a phone's home button), so that what must survive is written.
+    enum class Stage { FrameStart, Tweens, Animators, Render, Network, Suspend };
 
     explicit Runtime(const RuntimeConfig& config);
     Runtime(const Runtime&) = delete;
@@ -60,6 +65,7 @@ public:
 private:
     void RunStage(Stage stage);
     void PollWindowEvents();
+    void HandleKey(const SDL_KeyboardEvent& event);
     void StepComponents();
     void StepCoroutines();
     void Render();

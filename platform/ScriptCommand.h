@@ -7,7 +7,7 @@ namespace Platform {
 
 // One line of an input script (--script FILE), parsed; which fields matter depends on the kind.
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Tap, TapHex, TapObject, TapText, KeyBack, Screenshot, Quit };
+    enum class Kind { Wait, Frames, Tap, TapHex, TapObject, TapText, KeyBack, Key, Screenshot, Quit };
 
     Kind kind = Kind::Quit;
     double seconds = 0;     // Wait
@@ -17,6 +17,7 @@ struct ScriptCommand {
     std::int32_t q = 0;     // TapHex, board position
     std::int32_t r = 0;
     std::string text;       // TapObject: the name; TapText: the label; Screenshot: the file
+    int key = 0;            // Key: one of the Input::Key values
 
     int lineNumber = 0;     // 1-based, for the message when the command cannot be carried out
     std::string lineText;   // the line as written

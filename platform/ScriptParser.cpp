@@ -1,5 +1,6 @@
 #include "platform/ScriptParser.h"
 
+#include "platform/Input.h"
 #include "platform/QuotedText.h"
 #include "platform/ScriptError.h"
 #include "platform/TextFile.h"
@@ -55,6 +56,27 @@ std::int32_t ToBoardCoordinate(std::string_view word)
     return *coordinate;
 }
 
+struct KeyName {
+    std::string_view name;
+    std::optional<Input::Key> key;  // none: the back key, which has events of its own
+};
+
+constexpr KeyName keyNames[]{{"back", std::nullopt},        {"enter", Input::Enter}, {"tab", Input::Tab},
+                             {"shift-tab", Input::ShiftTab}, {"left", Input::Left},   {"right", Input::Right},
+                             {"up", Input::Up},              {"down", Input::Down}};
+
+constexpr std::string_view keyList = "back, enter, tab, shift-tab, left, right, up, down";
+
+void FillKey(ScriptCommand& command, std::string_view word)
+{
+    const auto found = std::find_if(std::begin(keyNames), std::end(keyNames),
+                                    [word](const KeyName& k) { return k.name == word; });
+    if (found == std::end(keyNames))
+        throw Invalid{"key knows only " + std::string(keyList)};
+    command.kind = found->key ? Kind::Key : Kind::KeyBack;
+    command.key = found->key ? int(*found->key) : 0;
+}
+
 struct CommandSpec {
     std::string_view name;
     std::string_view usage;  // as shown in help
@@ -90,12 +112,9 @@ const std::vector<CommandSpec>& Commands()
          [](ScriptCommand& c, const Words& w) { c.kind = Kind::TapObject; c.text = w[0]; }},
         {"tap-text", "TEXT", "TEXT", "tap the first visible button labelled TEXT (any case)", 0, true,
          [](ScriptCommand& c, const Words& w) { c.kind = Kind::TapText; c.text = w[0]; }},
-        {"key", "back", "a key (back)", "press the back key", 1, false,
-         [](ScriptCommand& c, const Words& w) {
-             if (w[0] != "back")
-                 throw Invalid{"key knows only \"back\""};
-             c.kind = Kind::KeyBack;
-         }},
+        {"key", "NAME", "a key (back, enter, tab, shift-tab, left, right, up, down)",
+         "press and release NAME: back (Escape), enter, tab, shift-tab, left, right, up, down", 1, false,
+         [](ScriptCommand& c, const Words& w) { FillKey(c, w[0]); }},
         {"screenshot", "FILE", "FILE", "save the screen as a PNG file", 0, true,
          [](ScriptCommand& c, const Words& w) { c.kind = Kind::Screenshot; c.text = w[0]; }},
         {"quit", "", "", "end the run normally", 0, false,

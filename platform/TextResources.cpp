@@ -2,6 +2,8 @@
 
 #include "platform/ResourceError.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -11,9 +13,25 @@ namespace Platform {
 
 namespace {
 
+// An installed game reads the copy installed beside it (PREFIX/bin/quillora and
+// PREFIX/share/quillora/resources); a program run from its build folder reads the source tree's.
+std::filesystem::path DefaultRoot()
+{
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path installed = std::filesystem::path(base) / ".." / "share" / "quillora" / "resources";
+        SDL_free(base);
+        std::error_code error;
+        std::filesystem::path resolved = std::filesystem::canonical(installed, error);
+        if (!error && std::filesystem::is_directory(resolved, error)) {
+            return resolved;
+        }
+    }
+    return QUILLORA_RESOURCES_DIR;
+}
+
 std::filesystem::path& RootStorage()
 {
-    static std::filesystem::path root = QUILLORA_RESOURCES_DIR;
+    static std::filesystem::path root = DefaultRoot();
     return root;
 }
 

@@ -1,17 +1,35 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "platform/Log.h"
+#include "platform/PngFile.h"
+
 namespace Platform {
 
 namespace {
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+constexpr Uint32 fullScreenFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
+// Enough of a restored window must lie on some display to be grabbed and moved back.
+constexpr int minimumVisible = 64;
+
+bool OnSomeDisplay(const SDL_Rect& window) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect display{};
+        SDL_Rect overlap{};
+        if (SDL_GetDisplayUsableBounds(i, &display) != 0) continue;
+        if (SDL_IntersectRect(&window, &display, &overlap) && overlap.w >= std::min(minimumVisible, window.w) &&
+            overlap.h >= std::min(minimumVisible, window.h))
+            return true;
+    }
+    return false;
+}
 }  // namespace
 
 Window::Window(const WindowConfig& config)
@@ -32,6 +50,9 @@ Window::Window(const WindowConfig& config)
     _window = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                config.height, flags);
     if (!_window) Fail("cannot open a window");
+    if (config.placement) Restore(*config.placement);
+    else if (!_headless) FitToDesktop();
+    RememberPlacement();
     // The offscreen driver has no GL context: draw in software there.
     const Uint32 rendererFlags = _headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
@@ -78,6 +99,64 @@ Vector2 Window::WindowToScreen(Vector2 windowPixels) const {
 
 void Window::SetSize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
 
+// The rectangle comes back only where some display can still show it (a monitor may have gone
+// since); the state is put back after it, so leaving full screen returns to that rectangle.
+void Window::Restore(const WindowGeometry& placement) {
+    const SDL_Rect rect{placement.x, placement.y, placement.width, placement.height};
+    SDL_SetWindowSize(_window, rect.w, rect.h);
+    if (OnSomeDisplay(rect)) SDL_SetWindowPosition(_window, rect.x, rect.y);
+    else SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    RememberPlacement();
+    if (placement.state == WindowGeometry::State::Maximized) SDL_MaximizeWindow(_window);
+    if (placement.state == WindowGeometry::State::FullScreen) SetFullScreen(true);
+}
+
+// A phone-shaped window taller than a laptop's screen shrinks, keeping its shape.
+void Window::FitToDesktop() {
+    SDL_Rect usable{};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    const float shrink = std::min({1.0f, 0.92f * float(usable.w) / float(width), 0.92f * float(usable.h) / float(height)});
+    if (shrink >= 1) return;
+    SDL_SetWindowSize(_window, std::max(1, int(float(width) * shrink)), std::max(1, int(float(height) * shrink)));
+    SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+void Window::RememberPlacement() {
+    if (SDL_GetWindowFlags(_window) & (fullScreenFlags | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(_window, &_normal.x, &_normal.y);
+    SDL_GetWindowSize(_window, &_normal.width, &_normal.height);
+}
+
+WindowGeometry Window::Placement() const {
+    WindowGeometry placement = _normal;
+    const Uint32 flags = SDL_GetWindowFlags(_window);
+    if (flags & fullScreenFlags) placement.state = WindowGeometry::State::FullScreen;
+    else if (flags & SDL_WINDOW_MAXIMIZED) placement.state = WindowGeometry::State::Maximized;
+    else placement.state = WindowGeometry::State::Normal;
+    return placement;
+}
+
+bool Window::FullScreen() const { return (SDL_GetWindowFlags(_window) & fullScreenFlags) != 0; }
+
+void Window::SetFullScreen(bool fullScreen) {
+    if (fullScreen == FullScreen()) return;
+    RememberPlacement();
+    if (SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Error(std::string("full screen is not available: ") + SDL_GetError());
+}
+
+void Window::SetIcon(const Bitmap& picture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()),
+                                                              picture.width, picture.height, 32, picture.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;  // the desktop's default icon is no reason to stop
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::Clear(Color color) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderSetScale(_renderer, 1, 1);
@@ -114,15 +193,6 @@ Bitmap Window::Capture() const {
     return bitmap;
 }
 
-void Window::SaveScreenshot(const std::filesystem::path& file) const {
-    Bitmap bitmap = Capture();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
-                                                              bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) Fail("cannot allocate a screenshot");
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    const int saved = IMG_SavePNG(surface, file.string().c_str());
-    SDL_FreeSurface(surface);
-    if (saved != 0) Fail("cannot write " + file.string());
-}
+void Window::SaveScreenshot(const std::filesystem::path& file) const { PngFile::Write(Capture(), file); }
 
 }  // namespace Platform

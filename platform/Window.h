@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "platform/Vector2.h"
+#include "platform/WindowGeometry.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -18,6 +20,9 @@ struct WindowConfig {
     int height = 960;
     bool headless = false;  // SDL's offscreen driver: nothing appears, drawing still happens
     const char* title = "Quillora";
+    // Where the last run left the window; none opens it centred at the screen's size, shrunk
+    // to fit the desktop when that is smaller.
+    std::optional<WindowGeometry> placement = std::nullopt;
 };
 
 // The SDL window and its renderer. The game draws into a screen of a fixed size in screen
@@ -44,6 +49,17 @@ public:
     float PixelScale() const { return CurrentLetterbox().scale; }
     // In window coordinates, as a user's resize would set it.
     void SetSize(int width, int height);
+    // The normal rectangle (the one a maximized or full-screen window returns to) and state.
+    WindowGeometry Placement() const;
+    // Notes the rectangle while the window is neither maximized nor full screen; the runtime
+    // calls it on every window event, so moves and resizes are followed.
+    void RememberPlacement();
+    bool FullScreen() const;
+    // Full screen on the desktop's resolution, or back to the window as it was.
+    void SetFullScreen(bool fullScreen);
+    void ToggleFullScreen() { SetFullScreen(!FullScreen()); }
+    // The picture the desktop shows for the window (taskbar, switcher).
+    void SetIcon(const Bitmap& picture);
     // Paints the bars black and the game's screen in `color`; drawing then goes to the screen.
     void Clear(Color color);
     void Present();
@@ -60,12 +76,15 @@ private:
     // The renderer's scale and viewport are set by hand rather than by SDL's logical size,
     // which would also rewrite the coordinates of mouse events, truncated to whole pixels.
     void ApplyLetterbox() const;
+    void Restore(const WindowGeometry& placement);
+    void FitToDesktop();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     int _screenWidth;
     int _screenHeight;
     bool _headless;
+    WindowGeometry _normal;
 };
 
 }  // namespace Platform

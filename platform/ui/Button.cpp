@@ -2,7 +2,9 @@
 
 namespace Platform {
 
-void Button::OnPointerClick(const PointerEventData&) {
+void Button::OnPointerClick(const PointerEventData&) { Click(); }
+
+void Button::Click() {
     if (IsActiveAndEnabled() && IsInteractable()) OnClick.Invoke();
 }
 

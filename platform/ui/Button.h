@@ -13,6 +13,8 @@ public:
 
     bool Handles(Event event) const override { return event == Event::Click || Selectable::Handles(event); }
     void OnPointerClick(const PointerEventData& data) override;
+    // What a click does (Enter on the focused button): the listeners run when it is usable.
+    void Click();
 };
 
 }  // namespace Platform

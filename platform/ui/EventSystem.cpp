@@ -1,9 +1,15 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "platform/Input.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 namespace Platform {
@@ -48,6 +54,8 @@ GameObject* EventSystem::RaycastAll(Vector2 screenPoint) {
     return nullptr;
 }
 
+Component* EventSystem::ClickHandlerAt(Vector2 screenPoint) { return HandlerFor(RaycastAll(screenPoint), Event::Click); }
+
 Component* EventSystem::HandlerFor(GameObject* target, Event event) {
     for (GameObject* o = target; o; o = o->Parent())
         for (const auto& component : o->Components()) {
@@ -86,6 +94,45 @@ void EventSystem::Update() {
     if (_dragged && (Input::PointerHeld() || Input::PointerUp())) Move();
     if (Input::PointerUp()) Release(target);
     if (Input::Wheel() != 0) Scroll(target, Input::Wheel());
+    NavigateByKeys();
+}
+
+Button* EventSystem::SelectedButton() const {
+    GameObject* selected = _selected.Get();
+    Button* button = selected ? selected->GetComponent<Button>() : nullptr;
+    return button && KeyboardFocus::CanTakeFocus(*button) ? button : nullptr;
+}
+
+Button* EventSystem::FocusedButton() const { return _focusVisible ? SelectedButton() : nullptr; }
+
+void EventSystem::NavigateByKeys() {
+    constexpr std::array moves{Input::Tab, Input::ShiftTab, Input::Left, Input::Right, Input::Up, Input::Down};
+    const bool moved = std::any_of(moves.begin(), moves.end(), Input::KeyDown);
+    const bool entered = Input::KeyDown(Input::Enter);
+    Button* const current = SelectedButton();
+    // A dialog that covers the focused button, or a new screen, takes the keyboard along.
+    const bool lost = _focusVisible && !current;
+    if (!moved && !entered && !lost) return;
+    const std::vector<Button*> candidates = KeyboardFocus::Candidates();
+    Button* target = current;
+    for (const Input::Key key : moves)
+        if (Input::KeyDown(key))
+            if (Button* next = KeyboardFocus::Next(candidates, target, key)) target = next;
+    if (!target && !candidates.empty()) target = candidates.front();
+    if (!target) return;  // nothing to focus yet (a dialog still fading in): try again next frame
+    // Enter clicks only what the ring already showed; otherwise it first shows where focus is.
+    const bool click = entered && !moved && _focusVisible && target == current;
+    SetSelected(&target->GetGameObject());
+    _focusVisible = true;
+    if (click) target->Click();
+}
+
+int EventSystem::SortOrder() const { return std::numeric_limits<int>::max(); }
+
+void EventSystem::DrawOverlay(const RenderContext& context) {
+    const Button* focused = FocusedButton();
+    if (!context.renderer || !focused) return;
+    Ring.Draw(context.renderer, focused->GetComponent<RectTransform>()->GetScreenRect(), RenderSystem::PixelScale());
 }
 
 void EventSystem::UpdateHover(GameObject* target) {
@@ -103,6 +150,7 @@ void EventSystem::Press(GameObject* target) {
     _data.dragging = false;
     _data.delta = {};
     _eligibleForClick = true;
+    _focusVisible = false;
 
     // Pressing anything but the selected element takes the selection away from it.
     const Component* selectable = nullptr;

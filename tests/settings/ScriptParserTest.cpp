@@ -1,3 +1,4 @@
+#include "platform/Input.h"
 #include "platform/ScriptError.h"
 #include "platform/ScriptParser.h"
 
@@ -7,6 +8,7 @@
 
 namespace {
 
+using Platform::Input;
 using Platform::ScriptCommand;
 using Platform::ScriptError;
 using Platform::ScriptParser;
@@ -53,6 +55,21 @@ TEST(ScriptParser, EveryCommandWithLineNumbersAndComments)
         Command(Kind::Quit, 12, "quit"),
     };
     EXPECT_EQ(ScriptParser::Parse(script), expected);
+}
+
+TEST(ScriptParser, KeyNamesTheNavigationKeys)
+{
+    const std::vector<std::pair<std::string, int>> keys{
+        {"enter", Input::Enter}, {"tab", Input::Tab}, {"shift-tab", Input::ShiftTab}, {"left", Input::Left},
+        {"right", Input::Right}, {"up", Input::Up},   {"down", Input::Down}};
+    for (const auto& [name, key] : keys) {
+        SCOPED_TRACE(name);
+        const auto commands = ScriptParser::Parse("key " + name + "  # comment\n");
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(commands[0].kind, Kind::Key);
+        EXPECT_EQ(commands[0].key, key);
+    }
+    EXPECT_EQ(ScriptParser::Parse("key back").at(0).kind, Kind::KeyBack);
 }
 
 TEST(ScriptParser, EmptyAndCommentOnlyScriptsHaveNoCommands)
@@ -142,9 +159,10 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong)
         {"tap-object", "tap-object needs NAME"},
         {"tap-text   ", "tap-text needs TEXT"},
         {"screenshot", "screenshot needs FILE"},
-        {"key", "key needs a key (back)"},
-        {"key escape", "key knows only \"back\""},
-        {"key back home", "key needs a key (back)"},
+        {"key", "key needs a key (back, enter, tab, shift-tab, left, right, up, down)"},
+        {"key escape", "key knows only back, enter, tab, shift-tab, left, right, up, down"},
+        {"key Enter", "key knows only back"},
+        {"key back home", "key needs a key (back,"},
         {"quit now", "quit takes no arguments"},
         {"tap-text a\x01" "b", "control character"},
     };
@@ -193,7 +211,7 @@ TEST(ScriptParser, HelpHasOneLinePerCommand)
 {
     const auto lines = ScriptParser::HelpLines();
     const std::vector<std::string> usages{"wait SECONDS", "frames N", "tap X Y", "tap-hex Q R", "tap-object NAME",
-                                          "tap-text TEXT", "key back", "screenshot FILE", "quit"};
+                                          "tap-text TEXT", "key NAME", "screenshot FILE", "quit"};
     ASSERT_EQ(lines.size(), usages.size());
     for (std::size_t i = 0; i < usages.size(); ++i)
         EXPECT_EQ(lines[i].rfind("  " + usages[i] + " ", 0), 0u) << lines[i];

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "platform/Bitmap.h"
+
+namespace App {
+
+// The game's icon for the desktop: its title emblem on a rounded tile of the game's backdrop.
+class AppIcon {
+public:
+    // The sizes desktops look for in the hicolor icon theme.
+    static constexpr std::array<int, 8> Sizes{16, 24, 32, 48, 64, 128, 256, 512};
+
+    // A square picture `pixels` wide, drawn afresh for that size so small icons stay sharp.
+    static Platform::Bitmap Draw(int pixels);
+};
+
+}  // namespace App
