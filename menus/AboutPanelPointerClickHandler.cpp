@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
 #include "platform/ui/Text.h"
+#include "stats/StatsSender.h"
 
 namespace MainMenu {
 
@@ -14,6 +15,7 @@ void AboutPanelPointerClickHandler::Awake() {
     Button::Awake();
     _text = GetComponent<Platform::Text>();
     _audioController = Game::AudioController::Get();
+    _statsSender = StatsClient::StatsSender::Get();
 }
 
 void AboutPanelPointerClickHandler::OnPointerClick(const Platform::PointerEventData&) {
@@ -24,6 +26,8 @@ void AboutPanelPointerClickHandler::OnPointerClick(const Platform::PointerEventD
     if (!url) return;
     _audioController->PlayClickUi();
     Platform::UrlOpener::Open(*url);
+    // The panel's link ids are the event names' endings: about_games, about_policy, about_email.
+    _statsSender->Event("about_" + *link);
 }
 
 }  // namespace MainMenu

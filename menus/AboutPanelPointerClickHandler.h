@@ -8,6 +8,9 @@ class Text;
 namespace Game {
 class AudioController;
 }
+namespace StatsClient {
+class StatsSender;
+}
 
 namespace MainMenu {
 
@@ -23,6 +26,7 @@ protected:
 private:
     Platform::Text* _text = nullptr;
     Game::AudioController* _audioController = nullptr;
+    StatsClient::StatsSender* _statsSender = nullptr;
 };
 
 }  // namespace MainMenu

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "stats/StatsSender.h"
 
 namespace MainMenu {
 
@@ -18,6 +19,7 @@ constexpr float sliderSteps = 10;
 void SettingsDialog::Awake() {
     _audioController = Game::AudioController::Get();
     _animator = GetComponent<Platform::Animator>();
+    _statsSender = StatsClient::StatsSender::Get();
     AdsTypeText->SetText("Privacy settings");
 }
 
@@ -62,6 +64,7 @@ void SettingsDialog::OnMusicVolumeChange() {
 
 void SettingsDialog::OnAdsSettingsClick() {
     _audioController->PlayClickUi();
+    _statsSender->Event("ad_consent_manual");
     if (Privacy.Open) Privacy.Open();
 }
 

@@ -18,6 +18,9 @@ class AudioController;
 namespace Engine::Dialog {
 class DialogBackdrop;
 }
+namespace StatsClient {
+class StatsSender;
+}
 
 namespace MainMenu {
 
@@ -71,6 +74,7 @@ private:
 
     Game::AudioController* _audioController = nullptr;
     Platform::Animator* _animator = nullptr;
+    StatsClient::StatsSender* _statsSender = nullptr;
     float _soundTestCountown = 0;
     bool _disableChanges = false;
     bool _visible = false;

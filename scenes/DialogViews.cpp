@@ -1,7 +1,9 @@
 #include "scenes/DialogViews.h"
 
+#include "ads/UmpConsent.h"
 #include "menus/DialogBackdrop.h"
 #include "menus/SettingsDialog.h"
+#include "platform/Ref.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -34,6 +36,16 @@ Platform::Slider& VolumeRow(Platform::GameObject& panel, const char* name, Asset
                               {-(sliderLeft + sliderRight), rowHeight},
                               {(sliderLeft - sliderRight) / 2, 0}},
                              scale);
+}
+
+// The privacy entry follows the consent flow's answer and opens its privacy-options form.
+void ConnectPrivacyOptions(MainMenu::SettingsDialog& dialog) {
+    const Platform::Ref<Engine::UmpConsent::UmpConsent> consent = Engine::UmpConsent::UmpConsent::Get();
+    if (!consent) return;
+    dialog.Privacy.Required = [consent] { return consent && consent->showPrivacyButton; };
+    dialog.Privacy.Open = [consent] {
+        if (consent) consent->ShowPrivacyOptionsForm();
+    };
 }
 }  // namespace
 
@@ -86,6 +98,7 @@ MainMenu::SettingsDialog& DialogViews::Settings(Platform::GameObject& canvas,
     music.OnValueChanged.AddListener([target](float) { target->OnMusicVolumeChange(); });
     privacyButton.OnClick.AddListener([target] { target->OnAdsSettingsClick(); });
     close.OnClick.AddListener([target] { target->Close(); });
+    ConnectPrivacyOptions(dialog);
     privacy.SetActive(false);
     object.SetActive(false);
     return dialog;

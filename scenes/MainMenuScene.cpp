@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "ads/UmpConsent.h"
 #include "menus/AboutPanel.h"
 #include "menus/AboutPanelPointerClickHandler.h"
+#include "menus/AskForRateDialog.h"
 #include "menus/MainMenuController.h"
 #include "menus/SettingsDialog.h"
+#include "platform/Ref.h"
 #include "platform/ui/Button.h"
+#include "scenes/AskForRateDialogView.h"
 #include "scenes/DialogViews.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/Palette.h"
@@ -106,6 +110,13 @@ MainMenu::AboutPanel& BuildAboutPanel(Platform::GameObject& parent, MainMenuCont
     object.SetActive(false);
     return panel;
 }
+
+// The rate prompt waits for the consent flow to allow ads; without a consent component it never comes.
+void GateRatePromptOnConsent(MainMenuController& controller) {
+    const Platform::Ref<Engine::UmpConsent::UmpConsent> consent = Engine::UmpConsent::UmpConsent::Get();
+    if (!consent) return;
+    controller.CanRequestAds = [consent] { return consent && consent->canRequestAds; };
+}
 }  // namespace
 
 void MainMenuScene::Build(Platform::Scene& scene) {
@@ -121,6 +132,8 @@ void MainMenuScene::Build(Platform::Scene& scene) {
 
     Engine::Dialog::DialogBackdrop& backdrop = DialogViews::Backdrop(canvas);
     controller.SettingsDialog = &DialogViews::Settings(canvas, backdrop);
+    controller.AskForRateDialog = &AskForRateDialogView::Build(canvas, backdrop);
+    GateRatePromptOnConsent(controller);
 }
 
 }  // namespace Scenes

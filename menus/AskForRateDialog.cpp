@@ -1,0 +1,52 @@
+#include "menus/AskForRateDialog.h"
+
+#include <string>
+
+#include "engine/GameEngine.h"
+#include "platform/Services.h"
+#include "platform/UrlOpener.h"
+#include "stats/StatsSender.h"
+
+namespace MainMenu {
+
+namespace {
+std::string StorePageUrl(const std::string& packageId) { return "market://details?id=" + packageId; }
+}  // namespace
+
+void AskForRateDialog::Awake() {
+    BaseDialog::Awake();
+    _askForRateManager = Engine::GameEngine::Get()->AskForRateManager.get();
+    _statsSender = StatsClient::StatsSender::Get();
+}
+
+// Show activates the dialog: a new showing takes a new answer.
+void AskForRateDialog::OnEnable() { _answered = false; }
+
+bool AskForRateDialog::TakeAnswer() {
+    if (!Visible || _answered) return false;
+    _answered = true;
+    return true;
+}
+
+// Whether the store opened is not checked: the answer counts either way.
+void AskForRateDialog::OnYesClick() {
+    if (!TakeAnswer()) return;
+    Platform::UrlOpener::Open(StorePageUrl(Platform::Services::Settings().packageId));
+    Answer(false, "yes");
+}
+
+void AskForRateDialog::OnAskAgainClick() {
+    if (TakeAnswer()) Answer(true, "again");
+}
+
+void AskForRateDialog::OnNoClick() {
+    if (TakeAnswer()) Answer(false, "no");
+}
+
+void AskForRateDialog::Answer(bool askAgain, const char* answer) {
+    _askForRateManager->AskedForRate(askAgain);
+    _statsSender->Event("rate_ask", {{"answer", answer}});
+    Close();
+}
+
+}  // namespace MainMenu

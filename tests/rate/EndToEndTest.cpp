@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/PrefsManager.h"
+#include "levels/LevelPacks.h"
+#include "menus/AskForRateManager.h"
+#include "platform/PreferencesStore.h"
+#include "progress/ProgressManager.h"
+#include "tests/rate/StatsServer.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using RateTests::StatsServer;
+
+// The real program, headless and in real time (statistics requests take real time), with its
+// statistics sent to a loopback server.
+class StatsEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("quillora-rate-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+    fs::path PrefsFile() const { return dir / "data" / "prefs.sqlite3"; }
+
+    Testing::ProcessResult Run(const std::string& script) {
+        const auto settings =
+            Write("settings.json", R"({"statsUrl": ")" + server.Url() + R"(", "packageId": "org.example.quillora"})");
+        return Testing::ProcessRunner::Run(QUILLORA_BINARY, {"--headless", "--data-dir", (dir / "data").string(),
+                                                             "--settings", settings.string(), "--script",
+                                                             Write("run.txt", script).string()});
+    }
+    // Index of the first request the server saw that starts with `prefix`; -1 if none.
+    long IndexOf(const std::string& prefix) const {
+        const auto targets = server.Targets();
+        const auto found = std::find_if(targets.begin(), targets.end(), [&](const auto& t) { return t.starts_with(prefix); });
+        return found == targets.end() ? -1 : found - targets.begin();
+    }
+
+    fs::path dir;
+    StatsServer server;
+};
+
+TEST_F(StatsEndToEnd, AnAboutLinkReachesTheServerAfterTheSessionAndTheStartEvent) {
+    const auto result = Run("wait 1\ntap-text About\ntap-text More games\nwait 2\nquit\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("open URL market://search?q=pub:Varnholt"), std::string::npos) << result.out;
+
+    const long init = IndexOf("/init");
+    const long start = IndexOf("/start?sk=abc123&gn=quilloraandroid&ft=20240101&sn=1&snd=1");
+    const long startEvent = IndexOf(StatsServer::EventTarget("start", {"version", QUILLORA_VERSION}));
+    const long about = IndexOf(StatsServer::EventTarget("about_games"));
+    EXPECT_EQ(init, 0);
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(startEvent, 2);
+    EXPECT_GT(about, startEvent);
+}
+
+TEST_F(StatsEndToEnd, AnEngagedPlayerRatesFromTheMainMenu) {
+    {
+        Platform::PreferencesStore store(PrefsFile());
+        store.SetInt(Engine::PrefsManager::Key, 4);
+        Engine::ProgressManager progress(store);
+        for (int level = 1; level <= 20; ++level)
+            progress.Solve(Engine::LevelPack::LevelPacks::GetLevelPacks().front(), level, 40);
+        store.Save();
+    }
+    const auto result = Run("wait 1.5\ntap-text Rate now\nwait 2\nquit\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("open URL market://details?id=org.example.quillora"), std::string::npos) << result.out;
+    EXPECT_GE(IndexOf(StatsServer::EventTarget("rate_ask", {"answer", "yes"})), 0);
+
+    Platform::PreferencesStore store(PrefsFile());
+    EXPECT_EQ(store.GetInt(Engine::AskForRateManager::AskAgainKey), 0);
+    EXPECT_EQ(store.GetInt(Engine::PrefsManager::Key), 5);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "ads/UmpConsent.h"
+#include "engine/GameEngine.h"
+#include "engine/PrefsManager.h"
+#include "levels/LevelPacks.h"
+#include "menus/AskForRateDialog.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/PreferencesStore.h"
+#include "platform/Services.h"
+#include "platform/Time.h"
+#include "platform/UrlOpener.h"
+#include "platform/ui/UiQueries.h"
+#include "progress/ProgressManager.h"
+#include "scenes/AskForRateDialogView.h"
+#include "scenes/EngineScene.h"
+#include "scenes/SceneCatalog.h"
+#include "tests/rate/StatsServer.h"
+#include "tests/support/TestHost.h"
+
+namespace RateTests {
+
+using Platform::InputEvent;
+
+// The game's real scenes on a headless host, an in-memory store, a UTC clock the test holds
+// still, and the statistics sender talking to a loopback server. Consent and the prompt's
+// conditions come from `settings` and the store, set before Start.
+class RateTestBed {
+public:
+    RateTestBed() {
+        settings.statsUrl = server.Url();
+        settings.adLoadLatencySeconds = 0;
+        // Nobody answers a consent form by itself here: the test taps it.
+        settings.headlessAdCloseSeconds = 3600;
+        Platform::Input::Reset();
+        Platform::UrlOpener::ClearRecorded();
+        Platform::Time::SetUtcClock([this] { return now; });
+        Scenes::SceneCatalog::RegisterAll(host.Runtime().Scenes());
+    }
+    ~RateTestBed() {
+        Platform::Time::SetUtcClock(nullptr);
+        Platform::Services::Install(nullptr, nullptr);
+    }
+    RateTestBed(const RateTestBed&) = delete;
+    RateTestBed& operator=(const RateTestBed&) = delete;
+
+    // The fifth run of a player with twenty solved levels: the prompt's own rule says yes.
+    void MakeEngaged(int solved = 20) {
+        store.SetInt(Engine::PrefsManager::Key, 4);
+        Engine::ProgressManager progress(store);
+        const auto pack = Engine::LevelPack::LevelPacks::GetLevelPacks().front();
+        for (int level = 1; level <= solved; ++level) progress.Solve(pack, level, 30);
+    }
+
+    void Start() {
+        Platform::Services::Install(&store, &settings);
+        host.Load(Scenes::EngineScene::Name);
+        host.Step();
+        Settle();
+    }
+    bool Settle() {
+        const bool settled = host.StepUntil([] { return !Engine::GameEngine::Get()->Navigating(); });
+        host.Step(2);
+        return settled;
+    }
+    bool WaitForConsentFlow() {
+        return host.StepUntil([] { return Engine::UmpConsent::UmpConsent::Get()->canRequestAds; });
+    }
+
+    void TapAt(Platform::Vector2 position) {
+        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerMove, position));
+        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerDown, position));
+        host.Step();
+        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerUp, position));
+        host.Step();
+    }
+    // False when no visible, usable button reads `label`.
+    bool Tap(const std::string& label) {
+        const auto found = Platform::UiQueries::FindButtonByLabel(label);
+        if (!found) return false;
+        TapAt(found->centre);
+        return true;
+    }
+
+    // Frames in real time, as the statistics requests need, until the server has seen `target`.
+    bool WaitForRequest(const std::string& target, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        return RealTimeUntil([&] { return server.Received(target); }, limit);
+    }
+    // Real time for requests still to come to arrive; true when none matched `unwanted`.
+    bool NoRequestFor(const std::function<bool(const std::string&)>& unwanted,
+                      std::chrono::milliseconds time = std::chrono::milliseconds(300)) {
+        auto seen = [&] {
+            for (const auto& target : server.Targets())
+                if (unwanted(target)) return true;
+            return false;
+        };
+        return !RealTimeUntil(seen, time);
+    }
+    bool RealTimeUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            host.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    MainMenu::AskForRateDialog& RateDialog() {
+        return *Platform::GameObject::Find(Scenes::AskForRateDialogView::Name)->GetComponent<MainMenu::AskForRateDialog>();
+    }
+    bool PromptShown() { return Platform::GameObject::Find(Scenes::AskForRateDialogView::Name) && RateDialog().Visible; }
+    bool IsOpen(const std::string& scene) { return host.Runtime().Scenes().GetSceneByName(scene).IsLoaded(); }
+
+    std::chrono::system_clock::time_point now = std::chrono::sys_days{std::chrono::March / 14 / 2024} + std::chrono::hours(10);
+    StatsServer server;
+    Platform::AppSettings settings = Platform::AppSettings::Defaults();
+    Platform::PreferencesStore store = Platform::PreferencesStore::InMemory();
+    Testing::TestHost host;
+};
+
+}  // namespace RateTests
