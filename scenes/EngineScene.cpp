@@ -5,11 +5,14 @@
 #include "platform/ui/EventSystem.h"
 #include "scenes/AdObjects.h"
 #include "scenes/AudioObjects.h"
+#include "scenes/SafeAreaObjects.h"
 #include "stats/StatsSender.h"
 
 namespace Scenes {
 
 void EngineScene::Build(Platform::Scene& scene) {
+    // First, so the safe area is measured before any screen's panels are created.
+    SafeAreaObjects::Build(scene);
     scene.CreateObject("MainThreadExecutor").AddComponent<Engine::MainThreadExecutor>();
     scene.CreateObject("EventSystem").AddComponent<Platform::EventSystem>();
     scene.CreateObject("StatsSender").AddComponent<StatsClient::StatsSender>();
