@@ -44,6 +44,21 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
+# Records the trailer: 1199 frames of 60 per second of game time into Screenshots/trailer, and
+# where ffmpeg is installed joins them into Screenshots/trailer.mp4. Its own data folder keeps
+# the recording away from a player's progress.
+.PHONY: trailer
+trailer: build
+	@rm -rf Screenshots/trailer $(BUILD)/trailer-data
+	@$(BUILD)/quillora --trailer --headless --data-dir $(BUILD)/trailer-data $(ARGS)
+	@if command -v ffmpeg >/dev/null 2>&1; then \
+	  ffmpeg -y -loglevel error -framerate 60 -start_number 1 -i Screenshots/trailer/frame_%08d.png \
+	    -c:v libx264 -pix_fmt yuv420p -crf 18 -movflags +faststart Screenshots/trailer.mp4 && \
+	  echo "Screenshots/trailer.mp4"; \
+	else \
+	  echo "ffmpeg not found: the frames are in Screenshots/trailer"; \
+	fi
+
 # Writes resources/LevelPacks from the generator's fixed seed; the files are committed.
 levels: configure
 	@cmake --build $(BUILD) --target quillora-levelgen

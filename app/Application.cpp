@@ -2,7 +2,6 @@
 
 #include "app/AppIcon.h"
 #include "app/SceneScriptTargets.h"
-#include "app/UsageError.h"
 #include "app/ScriptRunner.h"
 #include "platform/DataDirectory.h"
 #include "platform/PreferencesStore.h"
@@ -16,21 +15,17 @@
 #include "scenes/EngineScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/TrailerScene.h"
 
 namespace App {
 
 namespace {
 constexpr float defaultDpi = 160;
 constexpr int windowIconPixels = 64;
-
-const Options& CheckAvailable(const Options& options) {
-    if (options.trailer) throw UsageError("--trailer: the trailer recorder is not in this build yet");
-    return options;
-}
 }  // namespace
 
 Application::Application(const Options& options)
-    : _options(CheckAvailable(options)),
+    : _options(options),
       _settings(options.settingsFile ? Platform::AppSettings::Load(*options.settingsFile)
                                      : Platform::AppSettings::Defaults()) {
     std::vector<Platform::ScriptCommand> script;
@@ -43,7 +38,8 @@ Application::Application(const Options& options)
 
     Platform::RuntimeConfig config;
     config.headless = options.headless;
-    config.fixedDt = options.fixedDt;
+    // A recording steps game time by exactly one frame and runs as fast as frames are drawn.
+    config.fixedDt = options.fixedDt || options.trailer;
     config.width = options.size.width;
     config.height = options.size.height;
     // A headless run draws at exactly the size asked for: its screenshots must not depend on
@@ -73,6 +69,10 @@ Application::~Application() {
 
 void Application::OpenScenes() {
     auto& scenes = _runtime->Scenes();
+    if (_options.trailer) {
+        Scenes::TrailerScene::Open(scenes);
+        return;
+    }
     Scenes::SceneCatalog::RegisterAll(scenes);
     scenes.Load(Scenes::EngineScene::Name);
     // The development start: the Game scene is open beside the engine scene from the start.

@@ -13,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tools/TrailerRecorder.h"
 
 namespace Game {
 
@@ -52,10 +53,8 @@ void HexCell::Awake() {
     _settings = ComponentOf<Settings>("Settings");
     _animator = GetComponent<Platform::Animator>();
     _hexBackround = &Child("HexBackground");
-    _trailerRecorder = FindTrailerRecorder();
+    _trailerRecorder = TrailerRecorder::Get();
 }
-
-bool HexCell::FindTrailerRecorder() { return Platform::GameObject::Find("TrailerRecorder") != nullptr; }
 
 Platform::GameObject& HexCell::Child(const char* name) const {
     Platform::GameObject* child = GetGameObject().FindChild(name);

@@ -19,6 +19,7 @@ namespace Game {
 
 class References;
 class Settings;
+class TrailerRecorder;
 
 // One tile of the board: where it stands and belongs, its lines drawn as border and line
 // sprites, and its looks (appearing, selected, level finished, locked).
@@ -55,15 +56,13 @@ private:
     static float GetRotation(const PathLineData& pathLineData);
     Platform::Color GetColor(const PathLineData& pathLineData) const;
     Platform::Color GetBorderColor(const PathLineData& pathLineData) const;
-    // Until the trailer recorder exists, a scene object of its name stands for it.
-    static bool FindTrailerRecorder();
     Platform::GameObject& Child(const char* name) const;
 
     Platform::Ref<References> _references;
     Platform::Ref<Settings> _settings;
     Platform::Animator* _animator = nullptr;
     Platform::GameObject* _hexBackround = nullptr;
-    bool _trailerRecorder = false;
+    Platform::Ref<TrailerRecorder> _trailerRecorder;
 };
 
 }  // namespace Game

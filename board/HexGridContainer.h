@@ -12,6 +12,7 @@ class RectTransform;
 namespace Game {
 
 class HexGrid;
+class TrailerRecorder;
 
 // The parent of the board: fits itself once per level so the whole board shows centred in the
 // camera view below the header. Touches are converted into its local frame, so this transform
@@ -32,8 +33,7 @@ private:
     GridSize GetGridSize() const;
     float CalculateHeaderRatio() const;
 
-    // The trailer recorder does not exist yet; the layout already knows its variant.
-    bool _trailerRecorder = false;
+    Platform::Ref<TrailerRecorder> _trailerRecorder;
     Platform::Canvas* _canvas = nullptr;
 };
 

@@ -1,0 +1,39 @@
+#include "scenes/TrailerScene.h"
+
+#include "board/HexGrid.h"
+#include "game/SwapController.h"
+#include "platform/GameObject.h"
+#include "scenes/EngineScene.h"
+#include "scenes/GameScene.h"
+#include "scenes/SceneCatalog.h"
+#include "tools/ScreenShoter.h"
+#include "tools/TrailerLevel.h"
+#include "tools/TrailerRecorder.h"
+
+namespace Scenes {
+
+// Every cell is drawn as one composed picture, however small the board: a recording draws
+// 1199 frames as fast as it can, and a cell of separate sprites costs the software renderer
+// several times as much.
+Game::TrailerRecorder& TrailerScene::Build(Platform::Scene& scene) {
+    GameScene::Build(scene);
+    scene.Find("HexGrid")->GetComponent<Game::HexGrid>()->ComposedCellsFrom = 1;
+    Platform::GameObject& object = scene.CreateObject("TrailerRecorder");
+    object.AddComponent<Engine::ScreenShoter>();
+    object.AddComponent<Game::TrailerLevel>();
+    auto& recorder = object.AddComponent<Game::TrailerRecorder>();
+    recorder.SwapController = scene.Find("Controllers")->GetComponent<Game::SwapController>();
+    return recorder;
+}
+
+void TrailerScene::Open(Platform::SceneManager& scenes, Configure configure) {
+    SceneCatalog::RegisterAll(scenes);
+    scenes.Register(GameScene::Name, [configure](Platform::Scene& scene) {
+        Game::TrailerRecorder& recorder = Build(scene);
+        if (configure) configure(recorder);
+    });
+    scenes.Load(EngineScene::Name);
+    scenes.Load(GameScene::Name);
+}
+
+}  // namespace Scenes

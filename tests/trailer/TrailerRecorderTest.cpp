@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/HexCell.h"
+#include "board/HexGrid.h"
+#include "board/HexGridContainer.h"
+#include "game/SwapController.h"
+#include "levels/LevelPackLoader.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "tests/trailer/TrailerRun.h"
+#include "tools/TrailerLevel.h"
+#include "tools/TrailerRecorder.h"
+
+namespace TrailerTest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    if (!fs::exists(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> ExpectedNames(int frames) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= frames; ++n) names.push_back(fs::path(Game::TrailerRecorder::FramePath(".", n)).filename().string());
+    return names;
+}
+
+Game::HexGrid& Grid() { return *Platform::GameObject::Find("HexGrid")->GetComponent<Game::HexGrid>(); }
+
+Game::HexCell& CellBelongingAt(Platform::Vector2 position) { return *Grid().GetHexCellForTarget(position); }
+
+// Share of pixels in rows [top, bottom) where any colour channel differs by more than 24.
+double DifferingShare(const Platform::Bitmap& a, const Platform::Bitmap& b, int top, int bottom) {
+    long differing = 0, all = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < a.width; ++x, ++all) {
+            const std::uint8_t* p = a.At(x, y);
+            const std::uint8_t* q = b.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(p[c] - q[c]) > 24) {
+                    ++differing;
+                    break;
+                }
+        }
+    return static_cast<double>(differing) / static_cast<double>(all);
+}
+
+TEST(TrailerRecorderTest, AShortRecordingWritesItsFramesInOrderAndEndsTheRun) {
+    TrailerRun run("short", [](Game::TrailerRecorder& recorder) { recorder.Frames = 45; });
+    const int frames = run.RunToEnd();
+    EXPECT_TRUE(run.Runtime().QuitRequested());
+    EXPECT_EQ(run.Runtime().ExitCode(), 0);
+    // The last picture is asked for in frame 45 and the run ends in the next.
+    EXPECT_EQ(frames, 46);
+    EXPECT_EQ(FileNames(run.Folder()), ExpectedNames(45));
+}
+
+TEST(TrailerRecorderTest, GameTimeAdvancesOneSixtiethOfASecondPerFrame) {
+    TrailerRun run("time", [](Game::TrailerRecorder& recorder) { recorder.Frames = 10; });
+    run.Step(5);
+    EXPECT_EQ(Platform::Time::CaptureFramerate(), 60);
+    EXPECT_FLOAT_EQ(Platform::Time::DeltaTime(), 1.0f / 60);
+}
+
+// The first cell is picked up 2.5 s after the scene starts, swapped 0.5 s later; the next is
+// picked up 0.5 s after that swap.
+TEST(TrailerRecorderTest, TheScriptKeepsItsTimeline) {
+    TrailerRun run("timeline", [](Game::TrailerRecorder& recorder) { recorder.Frames = 400; });
+    run.Step(1);
+    int frame = 1;
+    auto& swap = *Platform::GameObject::Find("Controllers")->GetComponent<Game::SwapController>();
+    const auto lifted = [](Platform::Vector2 p) { return CellBelongingAt(p).GetTransform().Position().z < -1; };
+    const auto frameWhen = [&](const std::function<bool()>& condition) {
+        while (frame < 400) {
+            run.Step();
+            ++frame;
+            if (condition()) return frame;
+        }
+        return -1;
+    };
+    const int firstSelect = frameWhen([&] { return lifted({0, 1}); });
+    EXPECT_NEAR(firstSelect, 150, 1);
+    const int firstSwap = frameWhen([&] { return swap.Swapping; });
+    EXPECT_NEAR(firstSwap, 180, 1);
+    EXPECT_EQ(Grid().GetHexCell({0, 1}), &CellBelongingAt({0, 1})) << "the right cell is put in place at once";
+    const int secondSelect = frameWhen([&] { return lifted({-1, 1}); });
+    EXPECT_NEAR(secondSelect, 210, 1);
+}
+
+// The whole recording as `--trailer` makes it: 1199 pictures, then the level stands solved and
+// the last picture shows the board as the level's solution looks.
+TEST(TrailerRecorderTest, TheFullRecordingEndsOnTheSolvedBoard) {
+    TrailerRun run("full");
+    run.RunToEnd();
+    EXPECT_EQ(run.Runtime().ExitCode(), 0);
+    EXPECT_EQ(FileNames(run.Folder()), ExpectedNames(Game::TrailerRecorder::FrameCount));
+    for (const Game::HexCell* cell : Grid().HexCells) EXPECT_EQ(cell->HexCoords, cell->TargetHexCoords) << cell->Id;
+    const Platform::Bitmap recorded = run.LastFrame();
+
+    // The level's cells laid out at their targets from the start, on the same screen.
+    Engine::LevelPack::Level level = Engine::LevelPack::LevelPackLoader::Load("levelpack3", 0);
+    for (auto& cell : level.Cells) {
+        cell.X = cell.TargetX;
+        cell.Y = cell.TargetY;
+    }
+    Grid().EmptyGrid();
+    Grid().LoadGrid(level);
+    Platform::GameObject::Find("HexGridContainer")->GetComponent<Game::HexGridContainer>()->AdjustGridContainer();
+    Grid().LevelStarted();
+    run.Step(240);
+    // Below the header and the finish banner, which both pictures share anyway.
+    EXPECT_LT(DifferingShare(recorded, run.LastFrame(), 180, 960), 0.01);
+}
+
+}  // namespace
+}  // namespace TrailerTest
