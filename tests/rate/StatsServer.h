@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/stats/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace RateTests {
 

@@ -12,7 +12,7 @@
 #include "platform/Time.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpSystem.h"
-#include "tests/stats/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/stats/RealTimeFrames.h"
 #include "tests/support/TestHost.h"
 

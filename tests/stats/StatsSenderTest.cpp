@@ -16,7 +16,7 @@
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "stats/StatsSender.h"
-#include "tests/stats/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/stats/RealTimeFrames.h"
 #include "tests/support/TestHost.h"
 

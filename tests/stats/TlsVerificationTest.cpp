@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/http/HttpClient.h"
-#include "tests/stats/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 
