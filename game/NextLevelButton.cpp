@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tools/TrailerRecorder.h"
 
 namespace Game::MenuBar {
 
@@ -17,7 +18,7 @@ void NextLevelButton::FindParts() {
     _image = GetComponent<Platform::Image>();
     _animator = GetComponent<Platform::Animator>();
     _button = GetComponent<Platform::Button>();
-    _trailerRecorder = Platform::GameObject::Find("TrailerRecorder") != nullptr;
+    _trailerRecorder = TrailerRecorder::Get() != nullptr;
 }
 
 void NextLevelButton::Show() {

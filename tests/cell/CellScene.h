@@ -11,6 +11,7 @@
 #include "board/HexGrid.h"
 #include "board/References.h"
 #include "board/Settings.h"
+#include "tools/TrailerRecorder.h"
 #include "levels/Level.h"
 #include "platform/Bitmap.h"
 #include "platform/GameObject.h"
@@ -90,7 +91,7 @@ public:
             camera.OrthographicSize = static_cast<float>(options.height) / (2 * options.cameraPixelsPerUnit);
             camera.BackgroundColor = Scenes::Palette::Background;
             Scenes::BoardTemplates::Build(scene, options.artPixelsPerUnit);
-            if (options.trailerRecorder) scene.CreateObject("TrailerRecorder");
+            if (options.trailerRecorder) scene.CreateObject("TrailerRecorder").AddComponent<Game::TrailerRecorder>().SetEnabled(false);
             auto& board = scene.CreateObject("HexGrid");
             board.AddComponent<Platform::Animator>();
             board.AddComponent<Game::HexGrid>();
