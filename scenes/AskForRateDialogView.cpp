@@ -2,6 +2,7 @@
 
 #include "menus/AskForRateDialog.h"
 #include "menus/DialogBackdrop.h"
+#include "menus/SafeAreaAdjuster.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -54,6 +55,7 @@ void BuildAnswers(Platform::GameObject& panel, AskForRateDialog& dialog, float s
 AskForRateDialog& AskForRateDialogView::Build(Platform::GameObject& canvas, Engine::Dialog::DialogBackdrop& backdrop) {
     const float scale = MenuStyle::PictureScale(canvas);
     Platform::GameObject& object = UiBuilder::Element(canvas, Name, Layout::Fill());
+    object.AddComponent<Engine::SafeAreaAdjuster>();
     object.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
     object.AddComponent<Platform::Animator>(DialogAnimations::Dialog("Dialog", "Panel"));
     auto& dialog = object.AddComponent<AskForRateDialog>();

@@ -2,6 +2,7 @@
 
 #include "ads/UmpConsent.h"
 #include "menus/DialogBackdrop.h"
+#include "menus/SafeAreaAdjuster.h"
 #include "menus/SettingsDialog.h"
 #include "platform/Ref.h"
 #include "platform/anim/Animator.h"
@@ -63,6 +64,7 @@ MainMenu::SettingsDialog& DialogViews::Settings(Platform::GameObject& canvas,
                                                 Engine::Dialog::DialogBackdrop& backdrop) {
     const float scale = MenuStyle::PictureScale(canvas);
     Platform::GameObject& object = UiBuilder::Element(canvas, "SettingsDialog", Layout::Fill());
+    object.AddComponent<Engine::SafeAreaAdjuster>();
     object.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
     object.AddComponent<Platform::Animator>(DialogAnimations::Dialog("SettingsDialog", "Panel"));
     auto& dialog = object.AddComponent<MainMenu::SettingsDialog>();

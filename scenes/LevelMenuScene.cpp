@@ -6,6 +6,7 @@
 #include "menus/LevelPackButton.h"
 #include "menus/LevelPacksPanel.h"
 #include "menus/LevelsPanel.h"
+#include "menus/SafeAreaAdjuster.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "scenes/MenuStyle.h"
@@ -36,6 +37,7 @@ Layout TopStretch(float height) { return {{0, 1}, {1, 1}, {0.5f, 1}, {0, height}
 
 Text& HeaderLabel(Platform::GameObject& canvas, LevelMenu::LevelMenuController& controller, float scale) {
     Platform::GameObject& header = UiBuilder::Element(canvas, "Header", TopStretch(headerHeight));
+    header.AddComponent<Engine::SafeAreaAdjuster>();
     Platform::Button& back =
         MenuStyle::Button(header, "BackButton", {{0, 1}, {0, 1}, {0, 0.5f}, {260, 112}, {MenuStyle::SideMargin, -100}},
                           "Back", ButtonLook::Glass, scale, Assets::PictureIcon::Back);
@@ -114,6 +116,7 @@ Platform::GameObject& LevelButtonTemplate(Platform::Scene& scene, float scale) {
 
 LevelMenu::LevelPacksPanel& PacksView(Platform::GameObject& canvas, Platform::Scene& scene, float scale) {
     Platform::GameObject& object = UiBuilder::Element(canvas, "LevelPacks", BodyLayout());
+    object.AddComponent<Engine::SafeAreaAdjuster>();
     Platform::GameObject& content = UiBuilder::Element(object, "Content", TopStretch(0));
     auto& panel = object.AddComponent<LevelMenu::LevelPacksPanel>();
     panel.LevelPackButtonTemplate = &PackButtonTemplate(scene, scale);
@@ -125,6 +128,7 @@ LevelMenu::LevelPacksPanel& PacksView(Platform::GameObject& canvas, Platform::Sc
 
 LevelMenu::LevelsPanel& GridView(Platform::GameObject& canvas, Platform::Scene& scene, float scale) {
     Platform::GameObject& object = UiBuilder::Element(canvas, "Levels", BodyLayout());
+    object.AddComponent<Engine::SafeAreaAdjuster>();
     Platform::GameObject& viewport = UiBuilder::Element(object, "Viewport", Layout::Fill());
     // The empty space between buttons drags the grid too.
     viewport.AddComponent<Platform::Image>().Color = {1, 1, 1, 0};

@@ -7,6 +7,7 @@
 #include "menus/AboutPanelPointerClickHandler.h"
 #include "menus/AskForRateDialog.h"
 #include "menus/MainMenuController.h"
+#include "menus/SafeAreaAdjuster.h"
 #include "menus/SettingsDialog.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
@@ -126,6 +127,7 @@ void MainMenuScene::Build(Platform::Scene& scene) {
     auto& controller = scene.CreateObject("MainMenuController").AddComponent<MainMenuController>();
 
     Platform::GameObject& menu = UiBuilder::Element(canvas, "MainMenu", Layout::Fill());
+    menu.AddComponent<Engine::SafeAreaAdjuster>();
     BuildTitle(menu, MenuStyle::HeightAt(canvas, 0.75f), scale);
     controller.MenuButtons = &BuildButtons(menu, controller, MenuStyle::HeightAt(canvas, 0.33f), scale);
     controller.AboutPanel = &BuildAboutPanel(menu, controller, MenuStyle::HeightAt(canvas, 0.33f), scale);
