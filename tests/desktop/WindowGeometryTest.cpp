@@ -67,6 +67,18 @@ TEST(WindowPlacement, APlaceNoDisplayShowsAnyMoreIsNotRestored) {
     EXPECT_EQ(placement.width, 600) << "the size still comes back";
 }
 
+TEST(WindowPlacement, FullScreenKeepsTheRectangleToReturnTo) {
+    const WindowGeometry stored{30, 40, 700, 1000, State::Normal};
+    Platform::Window window(Platform::WindowConfig{.headless = true, .placement = stored});
+    window.ToggleFullScreen();
+    ASSERT_TRUE(window.FullScreen());
+    window.RememberPlacement();  // window events while full screen change nothing
+    EXPECT_EQ(window.Placement(), (WindowGeometry{30, 40, 700, 1000, State::FullScreen}));
+    window.ToggleFullScreen();
+    EXPECT_FALSE(window.FullScreen());
+    EXPECT_EQ(window.Placement().state, State::Normal);
+}
+
 // The whole program: runs that keep the stored place, with a window on a virtual display
 // (xvfb-run) when this machine has one, and headless.
 class WindowGeometryRun : public Folder {
