@@ -12,7 +12,7 @@
 #include "menus/AskForRateManager.h"
 #include "platform/PreferencesStore.h"
 #include "progress/ProgressManager.h"
-#include "tests/rate/StatsServer.h"
+#include "tests/support/StatsServer.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {

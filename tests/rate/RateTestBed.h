@@ -21,7 +21,7 @@
 #include "scenes/AskForRateDialogView.h"
 #include "scenes/EngineScene.h"
 #include "scenes/SceneCatalog.h"
-#include "tests/rate/StatsServer.h"
+#include "tests/support/StatsServer.h"
 #include "tests/support/TestHost.h"
 
 namespace RateTests {

@@ -1,4 +1,4 @@
-#include "tests/rate/StatsServer.h"
+#include "tests/support/StatsServer.h"
 
 #include <algorithm>
 
