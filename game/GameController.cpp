@@ -17,6 +17,7 @@
 #include "game/MenuBar.h"
 #include "game/NextLevelButton.h"
 #include "game/TouchController.h"
+#include "hints/TutorialController.h"
 #include "levels/LevelPackError.h"
 #include "levels/LevelPackLoader.h"
 #include "levels/LevelPacks.h"
@@ -112,7 +113,7 @@ void GameController::StartLevel(bool saved) {
     SetTouchEnabled(true);
     BuildBoard(loaded->level);
     _time = 0;
-    // The tutorial hears of every level start (OnLevelStarted) here once it exists.
+    if (TutorialController) TutorialController->OnLevelStarted(*_levelPack, _level);
     // A start from the file layout (also after a saved state that did not fit) is resumable at once.
     if (!loaded->restored) SaveLevelState();
 }

@@ -39,6 +39,9 @@ class AudioController;
 class HexGrid;
 class HexGridContainer;
 class TouchController;
+namespace Tutorial {
+class TutorialController;
+}
 
 // Runs the life of a level in the Game scene, on its "Controllers" object: the start, fresh or
 // resumed; the board stored after every change; the check after every swap; the solve; the way
@@ -49,6 +52,7 @@ public:
     Platform::Ref<Game::HexGridContainer> HexGridContainer;
     Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::HexGrid> HexGrid;
+    Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
     Platform::Ref<Game::MenuBar::NextLevelButton> NextLevelButton;
     Platform::Ref<Platform::Text> LevelLabel;
     Platform::Ref<Game::MenuBar::FinishedLayer> FinishedLayer;

@@ -6,6 +6,7 @@
 #include "engine/GameEngine.h"
 #include "game/AudioController.h"
 #include "game/SwapController.h"
+#include "hints/TutorialController.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
@@ -48,7 +49,7 @@ void TouchController::Select() {
     }
     if (_audioController) _audioController->PlayClickHex1();
     LockedTouchCoords.reset();
-    // The tutorial's next step (OnStepDone) hooks in here once the tutorial exists.
+    if (TutorialController) TutorialController->OnStepDone();
 }
 
 bool TouchController::AllowedByLock(const HexCell& cell) const {

@@ -19,6 +19,9 @@ class AudioController;
 class HexCell;
 class HexGrid;
 class SwapController;
+namespace Tutorial {
+class TutorialController;
+}
 
 // Turns presses on the board into a selection and then a swap. Locked cells never take a
 // touch; while LockedTouchCoords is set, only the cell standing there does.
@@ -28,6 +31,8 @@ public:
     Platform::Ref<Platform::GameObject> HexGridContainer;
     Platform::Ref<Game::HexGrid> HexGrid;
     Platform::Ref<Game::SwapController> SwapController;
+    // Told after every accepted touch.
+    Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
 
     // The selected cell; none when nothing is selected.
     Platform::Ref<HexCell> Cell1;

@@ -12,6 +12,10 @@
 #include "game/NextLevelButton.h"
 #include "game/SwapController.h"
 #include "game/TouchController.h"
+#include "hints/HintButton.h"
+#include "hints/HintController.h"
+#include "hints/TutorialController.h"
+#include "hints/TutorialFinger.h"
 #include "menus/SettingsDialog.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/DialogViews.h"
+#include "scenes/HintViews.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/UiBuilder.h"
@@ -294,10 +299,33 @@ void GameScene::Build(Platform::Scene& scene) {
     controller.LoadErrorPanel = &BuildLoadError(canvas, controller, scale);
     Bind(*header.menuButton, controller, &Game::GameController::OnMenuButtonClick);
 
+    Game::Hint::HintButton& hintButton = HintViews::Button(header.rect->GetGameObject(), scale);
+    auto& hints = scene.CreateObject("HintController").AddComponent<Game::Hint::HintController>();
+    hints.HintButton = hintButton;
+    hints.HexGrid = board.grid;
+    hints.GameController = controller;
+    hints.TouchController = touch;
+    hints.SwapController = swap;
+    Bind(*hintButton.GetGameObject().GetComponent<Platform::Button>(), hints, &Game::Hint::HintController::OnHintClick);
+
+    auto& tutorial = scene.CreateObject("TutorialController").AddComponent<Game::Tutorial::TutorialController>();
+    tutorial.SetEnabled(false);
+    tutorial.TouchController = touch;
+    tutorial.TutorialText = HintViews::TutorialText(canvas);
+    tutorial.TutorialFinger = HintViews::Finger(canvas, scale);
+    tutorial.HintButton = hintButton.GetGameObject().GetComponent<Platform::RectTransform>();
+    tutorial.Canvas = canvas.GetComponent<Platform::Canvas>();
+    tutorial.HexGrid = board.grid;
+    tutorial.HintController = hints;
+    hints.TutorialController = tutorial;
+    touch.TutorialController = tutorial;
+    controller.TutorialController = tutorial;
+
     MenuBar& menuBar = BuildMenuBar(canvas, scale);
     controller.MenuBar = menuBar;
     Engine::Dialog::DialogBackdrop& backdrop = DialogViews::Backdrop(canvas);
     menuBar.SettingsDialog = DialogViews::Settings(canvas, backdrop);
+    HintViews::Dialogs(canvas, backdrop, hints, scale);
 }
 
 }  // namespace Scenes

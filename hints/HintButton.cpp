@@ -1,0 +1,20 @@
+#include "hints/HintButton.h"
+
+#include <string>
+
+#include "engine/GameEngine.h"
+#include "hints/HintCountManager.h"
+#include "platform/ui/Text.h"
+
+namespace Game::Hint {
+
+void HintButton::Awake() { _gameEngine = Engine::GameEngine::Get(); }
+
+void HintButton::Start() { UpdateCount(); }
+
+void HintButton::UpdateCount() {
+    if (!CountText || !_gameEngine || !_gameEngine->HintCountManager) return;
+    CountText->SetText(std::to_string(_gameEngine->HintCountManager->GetCount()));
+}
+
+}  // namespace Game::Hint

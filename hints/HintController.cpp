@@ -1,0 +1,154 @@
+#include "hints/HintController.h"
+
+#include <memory>
+
+#include "ads/AdProvider.h"
+#include "board/HexCell.h"
+#include "board/HexGrid.h"
+#include "engine/GameEngine.h"
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/SwapController.h"
+#include "game/TouchController.h"
+#include "hints/HintButton.h"
+#include "hints/HintCountManager.h"
+#include "hints/HintInstructionDialog.h"
+#include "hints/HintRewardDialog.h"
+#include "hints/NoAdDialog.h"
+#include "hints/NoHintsLeftDialog.h"
+#include "hints/TutorialController.h"
+#include "platform/GameObject.h"
+#include "stats/StatsSender.h"
+
+namespace Game::Hint {
+
+void HintController::Awake() {
+    _gameEngine = Engine::GameEngine::Get();
+    _adProvider = Engine::Ad::AdProvider::Get();
+    _audioController = AudioController::Get();
+    _statsSender = StatsClient::StatsSender::Get();
+}
+
+// An ad is kept ready only once the hints have run out.
+void HintController::Update() {
+    if (_rewardAdLoadingEnabled && _gameEngine && _gameEngine->HintCountManager->GetCount() == 0) LoadRewardedAd();
+}
+
+void HintController::LoadRewardedAd() {
+    if (_adProvider && !_adProvider->RewardedAdIsLoaded() && !_adProvider->RewardedAdIsLoading())
+        _adProvider->LoadRewardedAd();
+}
+
+// While a hint is being applied its cell is still selected, so a second press would spend a
+// hint on the same cell again; a solved board takes no more moves.
+bool HintController::IgnoresPresses() const {
+    return _disabled || _applying || (GameController && GameController->IsSolved());
+}
+
+bool HintController::TutorialRunning() const { return TutorialController && TutorialController->Enabled(); }
+
+void HintController::OnHintClick() {
+    if (IgnoresPresses()) return;
+    if (_audioController) _audioController->PlayClickUi();
+    const bool selected = TouchController && TouchController->Cell1;
+    if (_tutorialHint) {
+        _tutorialHint = false;
+        if (selected) StartHint();
+        return;
+    }
+    Engine::HintCountManager& hints = *_gameEngine->HintCountManager;
+    if (hints.GetCount() == 0) {
+        NoHintsLeftDialog->Show();
+    } else if (!selected) {
+        HintInstructionDialog->Show();
+    } else {
+        hints.DecreaseOne();
+        HintButton->UpdateCount();
+        StartHint();
+    }
+}
+
+void HintController::StartHint() {
+    _applying = true;
+    StartCoroutine(ApplyHint());
+}
+
+Platform::Coroutine HintController::ApplyHint() {
+    Game::SwapController* swapper = SwapController.Get();
+    co_await Platform::WaitUntil([swapper] { return !swapper->Swapping; });
+    const Platform::Ref<HexCell> selected = TouchController->Cell1;
+    Platform::Ref<HexCell> target;
+    if (selected) target = HexGrid->GetHexCellForTarget(selected->HexCoords.ToVector2());
+    if (!target) {
+        _applying = false;
+        co_return;
+    }
+    if (target->HexCoords != target->TargetHexCoords) {
+        swapper->Swap(*selected, *target);
+        co_await Platform::WaitUntil([swapper] { return !swapper->Swapping; });
+    } else {
+        PutInPlace(*target);
+    }
+    if (target) target->Lock();
+    TouchController->Cell1.Reset();
+    if (TutorialRunning()) TutorialController->OnStepDone();
+    if (_statsSender)
+        _statsSender->Event("hint_used",
+                            {{"level", Game::GameController::LevelName(GameController->GetLevelPack(),
+                                                                        GameController->GetLevel())}});
+    GameController->SaveLevelState();
+    _applying = false;
+}
+
+// A selected cell that already stands in its place moves nowhere, so nothing else would take
+// back its lifted, selected look before it is locked.
+void HintController::PutInPlace(HexCell& cell) {
+    cell.StartUnselectedAnimation();
+    Platform::Transform& transform = cell.GetTransform();
+    const Platform::Vector3 position = transform.Position();
+    transform.SetPosition({position.x, position.y, 0});
+}
+
+void HintController::WatchRewardedAd() {
+    // Loading is off exactly while the ad routine runs: a second press of the offer is dropped.
+    if (!_rewardAdLoadingEnabled) return;
+    StartCoroutine(WatchRewardedAdCoroutine());
+}
+
+Platform::Coroutine HintController::WatchRewardedAdCoroutine() {
+    _rewardAdLoadingEnabled = false;
+    _rewarded = false;
+    Game::Hint::NoHintsLeftDialog* offer = NoHintsLeftDialog.Get();
+    offer->Close();
+    co_await Platform::WaitUntil([offer] { return !offer->Visible; });
+    if (!_adProvider || !_adProvider->RewardedAdIsLoaded()) {
+        Event("rewarded_ad_not_ready");
+        NoAdDialog->Show();
+        _rewardAdLoadingEnabled = true;
+        co_return;
+    }
+    Event("ad_rewarded");
+    std::shared_ptr<Engine::Ad::RewardedAdStatus> status = _adProvider->ShowRewardedAd(*this);
+    const Engine::Ad::RewardedAdStatus* shown = status.get();
+    co_await Platform::WaitUntil([shown] { return shown->Status != Engine::Ad::RewardedAdStatusEnum::SHOWING; });
+    if (_rewarded) HintRewardDialog->Show();
+    status.reset();
+    _rewardAdLoadingEnabled = true;
+}
+
+void HintController::OnRewarded() {
+    _gameEngine->HintCountManager->IncreaseHints(RewardedHints);
+    if (HintButton) HintButton->UpdateCount();
+    _rewarded = true;
+    Event("rewarded_hints");
+}
+
+void HintController::ShowButton() { HintButton->GetGameObject().SetActive(true); }
+
+void HintController::HideButton() { HintButton->GetGameObject().SetActive(false); }
+
+void HintController::Event(const char* name) {
+    if (_statsSender) _statsSender->Event(name);
+}
+
+}  // namespace Game::Hint

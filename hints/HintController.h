@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ads/RewardedListener.h"
+#include "platform/Component.h"
+#include "platform/Coroutine.h"
+#include "platform/Ref.h"
+
+namespace Engine {
+class GameEngine;
+}
+namespace Engine::Ad {
+class AdProvider;
+}
+namespace StatsClient {
+class StatsSender;
+}
+namespace Game {
+class AudioController;
+class GameController;
+class HexCell;
+class HexGrid;
+class SwapController;
+class TouchController;
+}  // namespace Game
+namespace Game::Tutorial {
+class TutorialController;
+}
+
+namespace Game::Hint {
+
+class HintButton;
+class HintInstructionDialog;
+class HintRewardDialog;
+class NoAdDialog;
+class NoHintsLeftDialog;
+
+// The hint flow of the Game scene: a hint swaps the cell that belongs where the selected cell
+// stands into that place and locks it. With no hints left a rewarded ad offers more.
+class HintController : public Platform::Component, public Engine::Ad::RewardedListener {
+public:
+    static constexpr int RewardedHints = 3;
+
+    // Configured.
+    Platform::Ref<Game::Hint::HintButton> HintButton;
+    Platform::Ref<Game::HexGrid> HexGrid;
+    Platform::Ref<Game::GameController> GameController;
+    Platform::Ref<Game::TouchController> TouchController;
+    Platform::Ref<Game::SwapController> SwapController;
+    Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
+    Platform::Ref<Game::Hint::HintInstructionDialog> HintInstructionDialog;
+    Platform::Ref<Game::Hint::NoHintsLeftDialog> NoHintsLeftDialog;
+    Platform::Ref<Game::Hint::HintRewardDialog> HintRewardDialog;
+    Platform::Ref<Game::Hint::NoAdDialog> NoAdDialog;
+
+    void OnHintClick();
+    // The offer button of the no-hints dialog.
+    void WatchRewardedAd();
+    void OnRewarded() override;
+
+    void ShowButton();
+    void HideButton();
+    void EnableButton() { _disabled = false; }
+    void DisableButton() { _disabled = true; }
+    void EnableTutorialHint() { _tutorialHint = true; }
+    void DisableTutorialHint() { _tutorialHint = false; }
+
+    // From the press that starts a hint until the hint has been stored.
+    bool ApplyingHint() const { return _applying; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    bool IgnoresPresses() const;
+    bool TutorialRunning() const;
+    void StartHint();
+    Platform::Coroutine ApplyHint();
+    Platform::Coroutine WatchRewardedAdCoroutine();
+    void LoadRewardedAd();
+    void PutInPlace(HexCell& cell);
+    void Event(const char* name);
+
+    Engine::GameEngine* _gameEngine = nullptr;
+    Engine::Ad::AdProvider* _adProvider = nullptr;
+    AudioController* _audioController = nullptr;
+    StatsClient::StatsSender* _statsSender = nullptr;
+    bool _tutorialHint = false;
+    bool _disabled = false;
+    bool _rewardAdLoadingEnabled = true;
+    bool _rewarded = false;
+    bool _applying = false;
+};
+
+}  // namespace Game::Hint

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "levels/LevelPack.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Vector2.h"
+
+namespace Platform {
+class Canvas;
+class RectTransform;
+class Text;
+}  // namespace Platform
+namespace Game {
+class HexGrid;
+class TouchController;
+}  // namespace Game
+namespace Game::Hint {
+class HintController;
+}
+
+namespace Game::Tutorial {
+
+class TutorialFinger;
+
+// Guides the first two levels of the first pack by a fixed script: a finger points at one
+// cell after another (only that cell takes a touch), and in level 2 at the hint button, whose
+// one hint is then free. Enabled exactly while a tutorial runs.
+class TutorialController : public Platform::Component {
+public:
+    static constexpr const char* PackId = "levelpack1";
+
+    // Configured.
+    Platform::Ref<Game::TouchController> TouchController;
+    Platform::Ref<Game::Tutorial::TutorialFinger> TutorialFinger;
+    Platform::Ref<Platform::Text> TutorialText;
+    Platform::Ref<Platform::RectTransform> HintButton;
+    Platform::Ref<Platform::Canvas> Canvas;
+    Platform::Ref<Game::HexGrid> HexGrid;
+    Platform::Ref<Game::Hint::HintController> HintController;
+
+    void OnLevelStarted(const Engine::LevelPack::LevelPack& levelPack, int level);
+    void OnStepDone();
+
+    int GetStep() const { return _step; }
+
+protected:
+    void Awake() override;
+
+private:
+    void ReadCanvasSize();
+    void NextStep();
+    void Level1Step();
+    void Level2Step();
+    void Disable();
+    void PointAt(Platform::Vector2 hexCoords);
+    void ShowText(const char* text);
+    void HideText();
+    Platform::Vector2 GetCanvasPositionOfHexCoords(Platform::Vector2 hexCoords) const;
+    Platform::Vector2 GetHintButtonPosition() const;
+
+    float _canvasRefWidth = 0;
+    float _canvasRefHeight = 0;
+    float _canvasWidth = 0;
+    float _canvasHeight = 0;
+    int _level = 0;
+    int _step = 0;
+};
+
+}  // namespace Game::Tutorial
