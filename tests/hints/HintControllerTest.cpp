@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "tests/hints/HintScene.h"
+
+namespace HintTests {
+namespace {
+
+class Hint : public testing::Test, public HintScene {};
+
+TEST_F(Hint, FirstRunButtonShowsTheThreeStartHints) {
+    Open("levelpack5", 1);
+    EXPECT_EQ(Count().GetCount(), 3);
+    EXPECT_EQ(ButtonLabel(), "3");
+}
+
+TEST_F(Hint, WithNothingSelectedTheInstructionShowsAndNoHintIsSpent) {
+    OpenWithHints(2);
+    PressHint();
+    EXPECT_TRUE(Shown("HintInstructionDialog"));
+    EXPECT_FALSE(Shown("NoHintsLeftDialog"));
+    EXPECT_EQ(Count().GetCount(), 2);
+    EXPECT_EQ(store.GetInt("hint_count"), 2);
+}
+
+TEST_F(Hint, WithNoHintsLeftTheOfferShowsWhetherOrNotACellIsSelected) {
+    for (bool select : {false, true}) {
+        OpenWithHints(0);
+        if (select) TapHex(At(*CellOutOfPlace()));
+        PressHint();
+        EXPECT_TRUE(Shown("NoHintsLeftDialog")) << select;
+        EXPECT_FALSE(Shown("HintInstructionDialog")) << select;
+        EXPECT_EQ(Count().GetCount(), 0);
+        Get<Game::Hint::NoHintsLeftDialog>("NoHintsLeftDialog").Close();
+        host.Step(30);
+    }
+}
+
+TEST_F(Hint, AHintSwapsTheRightCellInLocksItAndStoresBoth) {
+    OpenWithHints(2);
+    Game::HexCell* selected = CellOutOfPlace();
+    const Position place = At(*selected);
+    Game::HexCell* belongs = Grid().GetHexCellForTarget(selected->HexCoords.ToVector2());
+    TapHex(place);
+    PressHint();
+    EXPECT_EQ(Count().GetCount(), 1);
+    EXPECT_EQ(store.GetInt("hint_count"), 1);
+    EXPECT_EQ(ButtonLabel(), "1");
+    EXPECT_EQ(CellAt(place), belongs);
+    host.Step(40);
+    EXPECT_TRUE(belongs->Locked);
+    EXPECT_FALSE(selected->Locked);
+    EXPECT_FALSE(Touch().Cell1);
+    EXPECT_FALSE(Hints().ApplyingHint());
+    const auto saved = Saved();
+    ASSERT_TRUE(saved);
+    const auto hex = std::find_if(saved->Hexes.begin(), saved->Hexes.end(), [&](const auto& h) { return h.Id == belongs->Id; });
+    ASSERT_NE(hex, saved->Hexes.end());
+    EXPECT_TRUE(hex->Locked);
+    EXPECT_EQ(hex->Coords, place);
+}
+
+TEST_F(Hint, PressesWhileAHintIsAppliedAreIgnored) {
+    OpenWithHints(3);
+    const auto locked = [this] {
+        int count = 0;
+        for (const Game::HexCell* cell : Grid().HexCells) count += cell->Locked;
+        return count;
+    };
+    const int lockedBefore = locked();
+    TapHex(At(*CellOutOfPlace()));
+    PressHint();
+    ASSERT_TRUE(Hints().ApplyingHint());
+    PressHint();
+    PressHint();
+    host.Step(40);
+    EXPECT_EQ(Count().GetCount(), 2);
+    EXPECT_FALSE(Shown("HintInstructionDialog"));
+    EXPECT_EQ(locked(), lockedBefore + 1);
+}
+
+TEST_F(Hint, ACellAlreadyInPlaceIsLockedWhereItIsAndLosesItsSelectedLook) {
+    OpenWithHints(2);
+    Game::HexCell* cell = CellInPlace();
+    ASSERT_NE(cell, nullptr);
+    const auto before = Positions();
+    TapHex(At(*cell));
+    ASSERT_TRUE(cell->GetGameObject().FindChild("HexShadow")->ActiveSelf());
+    PressHint();
+    host.Step(40);
+    EXPECT_EQ(Positions(), before);
+    EXPECT_TRUE(cell->Locked);
+    EXPECT_EQ(Count().GetCount(), 1);
+    EXPECT_FALSE(cell->GetGameObject().FindChild("HexShadow")->ActiveSelf());
+    EXPECT_EQ(cell->GetTransform().Position().z, 0);
+    EXPECT_FALSE(Touch().Cell1);
+}
+
+TEST_F(Hint, WatchingTheAdToItsRewardAddsThreeHints) {
+    OpenWithHints(0);
+    ASSERT_TRUE(StepUntil([] { return Engine::Ad::AdProvider::Get()->RewardedAdIsLoaded(); }));
+    PressHint();
+    Hints().WatchRewardedAd();
+    ASSERT_TRUE(StepUntil([this] { return Shown("HintRewardDialog"); }));
+    EXPECT_EQ(Count().GetCount(), 3);
+    EXPECT_EQ(store.GetInt("hint_count"), 3);
+    EXPECT_EQ(ButtonLabel(), "3");
+}
+
+TEST_F(Hint, AnAdClosedEarlyGivesNothing) {
+    settings.rewardedShowPattern = {Platform::AppSettings::ShowResult::ClosedEarly};
+    OpenWithHints(0);
+    ASSERT_TRUE(StepUntil([] { return Engine::Ad::AdProvider::Get()->RewardedAdIsLoaded(); }));
+    PressHint();
+    Hints().WatchRewardedAd();
+    // The ad blocks play while it is up; the offer's own close unblocks it first.
+    ASSERT_TRUE(StepUntil([] { return Engine::GameEngine::Get()->GamePlayBlocked && Panel(); }));
+    ASSERT_TRUE(StepUntil([] { return !Engine::GameEngine::Get()->GamePlayBlocked; }));
+    host.Step(30);
+    EXPECT_FALSE(Shown("HintRewardDialog"));
+    EXPECT_EQ(Count().GetCount(), 0);
+}
+
+TEST_F(Hint, NoLoadedAdShowsTheNoAdDialogAndLeavesTheCount) {
+    settings.rewardedLoadPattern = {Platform::AppSettings::LoadResult::NoAd};
+    OpenWithHints(0);
+    host.Step(10);
+    PressHint();
+    Hints().WatchRewardedAd();
+    ASSERT_TRUE(StepUntil([this] { return Shown("NoAdDialog"); }, 200));
+    EXPECT_EQ(Count().GetCount(), 0);
+}
+
+}  // namespace
+}  // namespace HintTests

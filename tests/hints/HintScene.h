@@ -1,0 +1,79 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "ads/AdProvider.h"
+#include "engine/GameEngine.h"
+#include "hints/HintButton.h"
+#include "hints/HintController.h"
+#include "hints/HintCountManager.h"
+#include "hints/HintInstructionDialog.h"
+#include "hints/HintRewardDialog.h"
+#include "hints/NoAdDialog.h"
+#include "hints/NoHintsLeftDialog.h"
+#include "platform/AppSettings.h"
+#include "platform/ads/TestAdPanel.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/play/PlayScene.h"
+
+namespace HintTests {
+
+using PlayTests::Position;
+
+// A level outside the tutorial in the real Game scene, with the desktop's test ad network
+// answering at once.
+class HintScene : public PlayTests::PlayScene {
+public:
+    HintScene() {
+        settings.adLoadLatencySeconds = 0;
+        settings.headlessAdCloseSeconds = 0.2;
+        Platform::Services::Install(&store, &settings);
+    }
+
+    void OpenWithHints(int hints) {
+        Open("levelpack5", 1);
+        WaitForBoard();
+        Count().Zero();
+        Count().IncreaseHints(hints);
+        Button().UpdateCount();
+    }
+
+    Game::Hint::HintController& Hints() { return Get<Game::Hint::HintController>("HintController"); }
+    Game::Hint::HintButton& Button() { return Get<Game::Hint::HintButton>("HintButton"); }
+    std::string ButtonLabel() { return Get<Platform::Text>("HintButton/Label").GetText(); }
+    Engine::HintCountManager& Count() { return *Engine().HintCountManager; }
+    bool Shown(const char* dialog) { return Object(dialog).ActiveSelf(); }
+    void PressHint() {
+        TapAt(Object("HintButton").GetComponent<Platform::RectTransform>()->ScreenCentre());
+    }
+    // The ad network answers on its own thread: frames in real time too.
+    bool StepUntil(const std::function<bool()>& condition, int frames = 3000) {
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            host.Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return condition();
+    }
+    static bool Panel() { return Platform::GameObject::Find("TestAd") != nullptr; }
+    // A movable cell that stands where it belongs.
+    Game::HexCell* CellInPlace() {
+        for (Game::HexCell* cell : Grid().HexCells)
+            if (!cell->Locked && cell->HexCoords == cell->TargetHexCoords) return cell;
+        return nullptr;
+    }
+    // A movable cell that stands elsewhere.
+    Game::HexCell* CellOutOfPlace() {
+        for (Game::HexCell* cell : Grid().HexCells)
+            if (!cell->Locked && cell->HexCoords != cell->TargetHexCoords) return cell;
+        return nullptr;
+    }
+    Position At(const Game::HexCell& cell) { return {cell.HexCoords.x, cell.HexCoords.y}; }
+
+    Platform::AppSettings settings;
+};
+
+}  // namespace HintTests
