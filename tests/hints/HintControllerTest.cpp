@@ -95,6 +95,53 @@ TEST_F(Hint, ACellAlreadyInPlaceIsLockedWhereItIsAndLosesItsSelectedLook) {
     EXPECT_FALSE(Touch().Cell1);
 }
 
+TEST_F(Hint, AFreeHintWithNothingSelectedIsUsedUpWithoutEffect) {
+    OpenWithHints(2);
+    Hints().EnableTutorialHint();
+    const auto before = Positions();
+    PressHint();
+    host.Step(40);
+    EXPECT_EQ(Positions(), before);
+    EXPECT_EQ(Count().GetCount(), 2);
+    EXPECT_FALSE(Shown("HintInstructionDialog"));
+    // The next press is an ordinary one again.
+    PressHint();
+    EXPECT_TRUE(Shown("HintInstructionDialog"));
+}
+
+TEST_F(Hint, AFreeHintOnASelectedCellCostsNothing) {
+    OpenWithHints(2);
+    Hints().EnableTutorialHint();
+    Game::HexCell* selected = CellOutOfPlace();
+    const Position place = At(*selected);
+    TapHex(place);
+    PressHint();
+    host.Step(40);
+    EXPECT_TRUE(CellAt(place)->Locked);
+    EXPECT_EQ(Count().GetCount(), 2);
+    EXPECT_EQ(store.GetInt("hint_count"), 2);
+}
+
+// A cell can still be selected in the beat between the last swap landing and the check.
+TEST_F(Hint, ASolvedBoardTakesNoHint) {
+    OpenWithHints(2);
+    const auto swaps = PlayTests::SolvingSwaps(PlayTests::FileLevel("levelpack5", 1));
+    ASSERT_EQ(swaps.size(), 2u);
+    SwapAndSettle(swaps[0]);
+    TapHex(swaps[1].first);
+    TapHex(swaps[1].second);
+    host.StepUntil([this] { return !Swapper().Swapping; });
+    TapHex(swaps[0].first);
+    ASSERT_TRUE(Touch().Cell1);
+    host.StepUntil([this] { return Controller().IsSolved(); });
+    const auto solved = Positions();
+    PressHint();
+    host.Step(40);
+    EXPECT_EQ(Positions(), solved);
+    EXPECT_EQ(Count().GetCount(), 2);
+    EXPECT_FALSE(Shown("HintInstructionDialog"));
+}
+
 TEST_F(Hint, WatchingTheAdToItsRewardAddsThreeHints) {
     OpenWithHints(0);
     ASSERT_TRUE(StepUntil([] { return Engine::Ad::AdProvider::Get()->RewardedAdIsLoaded(); }));
