@@ -22,6 +22,8 @@ namespace Scenes {
 namespace {
 constexpr float PanelWidth = 860;
 constexpr float PanelHeight = 700;
+// Room for the second button under the message.
+constexpr float OfferPanelHeight = 860;
 constexpr float CountSize = 48;
 constexpr float TextSize = 54;
 constexpr float CircleDiameter = 130;
@@ -37,14 +39,14 @@ struct DialogText {
 // A cream card with an icon, a title and a message; the buttons are added by the caller.
 template <class Dialog>
 Dialog& HintDialog(Platform::GameObject& canvas, Engine::Dialog::DialogBackdrop& backdrop, const DialogText& text,
-                   float scale, Platform::GameObject*& panel) {
+                   float scale, Platform::GameObject*& panel, float height = PanelHeight) {
     Platform::GameObject& object = UiBuilder::Element(canvas, text.name, Layout::Fill());
     object.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
     object.AddComponent<Platform::Animator>(DialogAnimations::Dialog("Dialog", "Panel"));
     auto& dialog = object.AddComponent<Dialog>();
     dialog.DialogBackdrop = &backdrop;
     panel = &UiBuilder::Element(object, "Panel",
-                                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {PanelWidth, PanelHeight}, {}});
+                                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {PanelWidth, height}, {}});
     MenuStyle::Card(*panel, scale);
     MenuStyle::Icon(*panel, "Icon", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {120, 120}, {0, -120}}, text.icon,
                     Palette::Highlight, scale);
@@ -111,7 +113,7 @@ void HintViews::Dialogs(Platform::GameObject& canvas, Engine::Dialog::DialogBack
     NoHintsLeftDialog& noHints = HintDialog<NoHintsLeftDialog>(
         canvas, backdrop,
         {"NoHintsLeftDialog", Assets::PictureIcon::Hint, "No hints left", "Watch a short video to get 3 more hints."},
-        scale, panel);
+        scale, panel, OfferPanelHeight);
     auto* target = &controller;
     DialogButton(*panel, "WatchButton", "Watch video", ButtonLook::Primary, 270, scale).OnClick.AddListener([target] {
         target->WatchRewardedAd();
