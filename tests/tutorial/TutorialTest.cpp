@@ -15,7 +15,7 @@ constexpr float Near = 4;
 
 float Distance(Platform::Vector2 a, Platform::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-class TutorialRun : public testing::Test, public TutorialScene {
+class TutorialScript : public testing::Test, public TutorialScene {
 protected:
     void OpenLevel(int level) {
         Open("levelpack1", level);
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(TutorialRun, LevelOneWalksThroughTwoSwapsToTheSolve) {
+TEST_F(TutorialScript, LevelOneWalksThroughTwoSwapsToTheSolve) {
     OpenLevel(1);
     EXPECT_TRUE(Tutorial().Enabled());
     EXPECT_FALSE(HintButton().ActiveSelf());
@@ -64,7 +64,7 @@ TEST_F(TutorialRun, LevelOneWalksThroughTwoSwapsToTheSolve) {
     EXPECT_TRUE(Controller().IsSolved());
 }
 
-TEST_F(TutorialRun, LevelOneRefusesEveryCellButThePointedOne) {
+TEST_F(TutorialScript, LevelOneRefusesEveryCellButThePointedOne) {
     OpenLevel(1);
     const auto before = Positions();
     for (Position other : {Second, Third, Position{0, 0}}) {
@@ -76,7 +76,7 @@ TEST_F(TutorialRun, LevelOneRefusesEveryCellButThePointedOne) {
     ExpectPointsAt(First);
 }
 
-TEST_F(TutorialRun, AMoveAskedForDuringAMoveStartsWhereTheFingerIs) {
+TEST_F(TutorialScript, AMoveAskedForDuringAMoveStartsWhereTheFingerIs) {
     OpenLevel(1);
     TapHex(First);
     host.Step(20);
@@ -91,7 +91,7 @@ TEST_F(TutorialRun, AMoveAskedForDuringAMoveStartsWhereTheFingerIs) {
     EXPECT_TRUE(CircleShown());
 }
 
-TEST_F(TutorialRun, LevelTwoGivesOneFreeHintAndKeepsTheButtonHidden) {
+TEST_F(TutorialScript, LevelTwoGivesOneFreeHintAndKeepsTheButtonHidden) {
     OpenLevel(2);
     const int hints = HintCount();
     ASSERT_EQ(hints, 3);
@@ -132,7 +132,7 @@ TEST_F(TutorialRun, LevelTwoGivesOneFreeHintAndKeepsTheButtonHidden) {
     EXPECT_FALSE(HintButton().ActiveSelf());
 }
 
-TEST_F(TutorialRun, ALaterLevelEndsARunningTutorial) {
+TEST_F(TutorialScript, ALaterLevelEndsARunningTutorial) {
     OpenLevel(1);
     TapAndFollow(First);
     Engine().StartGame(PlayTests::Pack("levelpack1"), 3);
@@ -145,7 +145,7 @@ TEST_F(TutorialRun, ALaterLevelEndsARunningTutorial) {
     EXPECT_FALSE(Touch().LockedTouchCoords.has_value());
 }
 
-TEST_F(TutorialRun, OtherPacksNeverShowIt) {
+TEST_F(TutorialScript, OtherPacksNeverShowIt) {
     OpenLevel(3);
     EXPECT_FALSE(Tutorial().Enabled());
     EXPECT_FALSE(FingerShown());
