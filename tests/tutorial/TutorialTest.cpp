@@ -86,7 +86,11 @@ TEST_F(TutorialScript, AMoveAskedForDuringAMoveStartsWhereTheFingerIs) {
     EXPECT_LT(Distance(start, midway), 40.0f);
     EXPECT_TRUE(Finger().Moving());
     EXPECT_FALSE(CircleShown());
-    host.Step(70);
+    // Past the end of the first move: the second one still runs its full second.
+    host.Step(45);
+    EXPECT_TRUE(Finger().Moving());
+    EXPECT_FALSE(CircleShown());
+    host.Step(25);
     ExpectPointsAt(Third);
     EXPECT_TRUE(CircleShown());
 }
