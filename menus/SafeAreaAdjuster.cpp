@@ -16,8 +16,13 @@ void SafeAreaAdjuster::Awake() {
     if (!_rect || !_screenSafeArea) return;
     const Platform::Vector2 min = _screenSafeArea->Min;
     const Platform::Vector2 max = _screenSafeArea->Max;
-    _rect->AnchorMin = {std::max(_rect->AnchorMin.x, min.x), std::max(_rect->AnchorMin.y, min.y)};
-    _rect->AnchorMax = {std::min(_rect->AnchorMax.x, max.x), std::min(_rect->AnchorMax.y, max.y)};
+    // Each anchor is brought into the safe area: an edge-pinned element (both anchors at the top,
+    // say) moves inside it whole instead of losing height.
+    const auto inside = [&](Platform::Vector2 anchor) {
+        return Platform::Vector2{std::clamp(anchor.x, min.x, max.x), std::clamp(anchor.y, min.y, max.y)};
+    };
+    _rect->AnchorMin = inside(_rect->AnchorMin);
+    _rect->AnchorMax = inside(_rect->AnchorMax);
 }
 
 }  // namespace Engine

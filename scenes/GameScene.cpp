@@ -16,6 +16,7 @@
 #include "hints/HintController.h"
 #include "hints/TutorialController.h"
 #include "hints/TutorialFinger.h"
+#include "menus/SafeAreaAdjuster.h"
 #include "menus/SettingsDialog.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -135,6 +136,7 @@ Header BuildHeader(Platform::GameObject& canvas, float scale) {
     Platform::Image& header = UiBuilder::Image(canvas, "Header", headerLayout, HeaderBar);
     header.RaycastTarget = false;
     Platform::GameObject& object = header.GetGameObject();
+    object.AddComponent<Engine::SafeAreaAdjuster>();
     Platform::Text& label =
         UiBuilder::Label(object, "LevelLabel", Layout::Fill(), "", LevelLabelSize, Palette::InkOnDark, true);
     Platform::Button& menu = MenuStyle::Button(
@@ -174,6 +176,7 @@ Platform::GameObject& Layer(Platform::GameObject& canvas, const char* name,
 
 FinishedLayer& BuildFinishedLayer(Platform::GameObject& canvas, float scale) {
     Platform::GameObject& object = Layer(canvas, "FinishedLayer", FinishedAnimation());
+    object.AddComponent<Engine::SafeAreaAdjuster>();
     object.GetComponent<Platform::CanvasGroup>()->BlocksRaycasts = false;
     Platform::GameObject& banner = UiBuilder::Element(
         object, "Banner",
@@ -201,6 +204,7 @@ NextLevelButton& BuildNextLevelButton(Platform::GameObject& canvas, Game::GameCo
         canvas, "NextLevelButton", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {NextWidth, NextHeight}, {0, NextBottom}}, "Next",
         ButtonLook::Primary, scale);
     Platform::GameObject& object = button.GetGameObject();
+    object.AddComponent<Engine::SafeAreaAdjuster>();
     object.AddComponent<Platform::CanvasGroup>();
     object.AddComponent<Platform::Animator>(NextLevelAnimation());
     auto& next = object.AddComponent<NextLevelButton>();
@@ -226,6 +230,7 @@ MenuBar& BuildMenuBar(Platform::GameObject& canvas, float scale) {
     Platform::GameObject& panel = UiBuilder::Element(
         object, "Panel",
         {{0, 1}, {1, 1}, {0.5f, 1}, {-2 * MenuStyle::SideMargin - 60, MenuPanelHeight}, {0, -top}});
+    panel.AddComponent<Engine::SafeAreaAdjuster>();
     MenuStyle::Card(panel, scale);
     UiBuilder::Label(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 110}, {0, -90}}, "Paused",
                      MenuStyle::HeadingSize, Palette::Ink, true);

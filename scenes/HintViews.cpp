@@ -9,6 +9,7 @@
 #include "hints/NoHintsLeftDialog.h"
 #include "hints/TutorialFinger.h"
 #include "menus/DialogBackdrop.h"
+#include "menus/SafeAreaAdjuster.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -41,6 +42,7 @@ template <class Dialog>
 Dialog& HintDialog(Platform::GameObject& canvas, Engine::Dialog::DialogBackdrop& backdrop, const DialogText& text,
                    float scale, Platform::GameObject*& panel, float height = PanelHeight) {
     Platform::GameObject& object = UiBuilder::Element(canvas, text.name, Layout::Fill());
+    object.AddComponent<Engine::SafeAreaAdjuster>();
     object.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
     object.AddComponent<Platform::Animator>(DialogAnimations::Dialog("Dialog", "Panel"));
     auto& dialog = object.AddComponent<Dialog>();

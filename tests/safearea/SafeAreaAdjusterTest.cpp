@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"TallCentred", Tall, {{0.5f, 0.5f}, {0.5f, 0.5f}}, {{0.5f, 0.5f}, {0.5f, 0.5f}}},
         AdjustCase{"WideFullScreen", Wide, {{0, 0}, {1, 1}}, {{0.06f, 0.1f}, {0.96f, 1}}},
         AdjustCase{"WideLeftColumn", Wide, {{0, 0.2f}, {0.3f, 0.8f}}, {{0.06f, 0.2f}, {0.3f, 0.8f}}},
-        AdjustCase{"WideBottomBar", Wide, {{0, 0}, {1, 0.15f}}, {{0.06f, 0.1f}, {0.96f, 0.15f}}}),
+        AdjustCase{"WideBottomBar", Wide, {{0, 0}, {1, 0.15f}}, {{0.06f, 0.1f}, {0.96f, 0.15f}}},
+        // Pinned to an edge that lies in a margin: moved inside whole, its height kept.
+        AdjustCase{"TallHeaderPinnedToTheTop", Tall, {{0, 1}, {1, 1}}, {{0, 2268.0f / 2340}, {1, 2268.0f / 2340}}},
+        AdjustCase{"WideButtonPinnedToTheBottom", Wide, {{0.5f, 0}, {0.5f, 0}}, {{0.5f, 0.1f}, {0.5f, 0.1f}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SafeAreaAdjusterTest, APanelWithoutTheEngineSceneKeepsItsAnchors) {
