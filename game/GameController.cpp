@@ -265,11 +265,13 @@ void GameController::OpenMenuBar() {
 }
 
 Platform::Coroutine GameController::ShowMenuBarCoroutine() {
+    // Touch comes back only if the menu took it: a solved board must not take a swap or finish
+    // again, and a tutorial step that waits for the hint button must not be skipped by a swap.
+    const bool touchWasEnabled = TouchController && TouchController->Enabled();
     SetTouchEnabled(false);
     MenuBar->Show();
     co_await Platform::WaitUntil([this] { return !MenuBar || MenuBar->CanResumeGame; });
-    // A solved board stays untouchable: it must not take a swap or finish again.
-    if (!_solved) SetTouchEnabled(true);
+    if (touchWasEnabled && !_solved) SetTouchEnabled(true);
 }
 
 }  // namespace Game

@@ -136,6 +136,22 @@ TEST_F(TutorialScript, LevelTwoGivesOneFreeHintAndKeepsTheButtonHidden) {
     EXPECT_FALSE(HintButton().ActiveSelf());
 }
 
+TEST_F(TutorialScript, PausingWhileTheFingerPointsAtTheHintButtonKeepsTheBoardLocked) {
+    OpenLevel(2);
+    host.Step(70);
+    TapAndFollow(First);
+    ASSERT_FALSE(Touch().Enabled());
+    Back();
+    host.Step(40);
+    Back();
+    host.Step(40);
+    EXPECT_FALSE(Touch().Enabled()) << "a swap now would skip the free hint";
+    TapHintButton();
+    host.Step(60);
+    EXPECT_TRUE(CellAt(First)->Locked);
+    EXPECT_TRUE(Touch().Enabled());
+}
+
 TEST_F(TutorialScript, ALaterLevelEndsARunningTutorial) {
     OpenLevel(1);
     TapAndFollow(First);
