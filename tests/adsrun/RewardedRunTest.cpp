@@ -1,0 +1,61 @@
+// The real program in real time: a player without hints watches a rewarded test ad from the
+// no-hints dialog and the three hints it grants are stored.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/PreferencesStore.h"
+#include "tests/play/PlayScene.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RewardedRun : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("quillora-rewarded-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+        // A returning player who has used up every hint.
+        Platform::PreferencesStore store(dir / "data" / "prefs.sqlite3");
+        store.SetInt("times_run", 5);
+        store.SetInt("hint_count", 0);
+        store.Save();
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir);
+    }
+    Testing::ProcessResult Play(const std::string& showPattern) {
+        std::ofstream(dir / "settings.json") << R"({"rewardedShowPattern": ")" << showPattern
+                                             << R"(", "adLoadLatencySeconds": 0.2, "headlessAdCloseSeconds": 1.0})";
+        std::ofstream(dir / "run.txt") << "wait 4\ntap-object HintButton\nwait 1\ntap-text Watch video\nwait 3\nquit\n";
+        return Testing::ProcessRunner::Run(
+            QUILLORA_BINARY, {"--headless", "--scene", "Game", "--data-dir", (dir / "data").string(), "--resources",
+                              PlayTests::FixtureRoot(), "--settings", (dir / "settings.json").string(), "--script",
+                              (dir / "run.txt").string()});
+    }
+    int StoredHints() { return Platform::PreferencesStore(dir / "data" / "prefs.sqlite3").GetInt("hint_count", -1); }
+
+    fs::path dir;
+};
+
+TEST_F(RewardedRun, AWatchedAdGrantsThreeHints) {
+    const auto result = Play("S");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(StoredHints(), 3);
+}
+
+TEST_F(RewardedRun, AnAdClosedEarlyGrantsNothing) {
+    const auto result = Play("C");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(StoredHints(), 0);
+}
+
+}  // namespace
