@@ -54,25 +54,10 @@ public:
     }
     bool IsOpen(const std::string& scene) { return host.Runtime().Scenes().GetSceneByName(scene).IsLoaded(); }
 
-    void TapAt(Platform::Vector2 position) {
-        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerMove, position));
-        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerDown, position));
-        host.Step();
-        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerUp, position));
-        host.Step();
-    }
+    void TapAt(Platform::Vector2 position) { host.TapAt(position); }
     // False when no visible, usable button reads `label`.
-    bool Tap(const std::string& label) {
-        const auto found = Platform::UiQueries::FindButtonByLabel(label);
-        if (!found) return false;
-        TapAt(found->centre);
-        return true;
-    }
-    void Back() {
-        Platform::Input::Queue(InputEvent::Of(InputEvent::Kind::BackDown));
-        Platform::Input::Queue(InputEvent::Of(InputEvent::Kind::BackUp));
-        host.Step();
-    }
+    bool Tap(const std::string& label) { return host.TapButton(label); }
+    void Back() { host.PressBack(); }
 
     template <class T>
     T& Get(const std::string& object) {

@@ -98,16 +98,8 @@ public:
     void WaitForBoard() { host.Step(120); }
     bool IsOpen(const std::string& scene) { return host.Runtime().Scenes().GetSceneByName(scene).IsLoaded(); }
 
-    void PressAt(Platform::Vector2 position) {
-        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerMove, position));
-        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerDown, position));
-        host.Step();
-    }
-    void TapAt(Platform::Vector2 position) {
-        PressAt(position);
-        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerUp, position));
-        host.Step();
-    }
+    void PressAt(Platform::Vector2 position) { host.PressAt(position); }
+    void TapAt(Platform::Vector2 position) { host.TapAt(position); }
     Platform::Vector2 HexScreenCentre(Position position) {
         const Platform::Vector3 local = Game::HexUtils::HexMetrics::GetHexCenter({position.first, position.second});
         return Platform::Camera::Main()->WorldToScreenPoint(Grid().GetTransform().TransformPoint(local));
@@ -119,17 +111,8 @@ public:
         TapHex(swap.second);
         host.Step(45);
     }
-    bool Tap(const std::string& label) {
-        const auto found = Platform::UiQueries::FindButtonByLabel(label);
-        if (!found) return false;
-        TapAt(found->centre);
-        return true;
-    }
-    void Back() {
-        Platform::Input::Queue(InputEvent::Of(InputEvent::Kind::BackDown));
-        Platform::Input::Queue(InputEvent::Of(InputEvent::Kind::BackUp));
-        host.Step();
-    }
+    bool Tap(const std::string& label) { return host.TapButton(label); }
+    void Back() { host.PressBack(); }
 
     template <class T>
     T& Get(const std::string& object) {

@@ -73,20 +73,9 @@ public:
         return host.StepUntil([] { return Engine::UmpConsent::UmpConsent::Get()->canRequestAds; });
     }
 
-    void TapAt(Platform::Vector2 position) {
-        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerMove, position));
-        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerDown, position));
-        host.Step();
-        Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerUp, position));
-        host.Step();
-    }
+    void TapAt(Platform::Vector2 position) { host.TapAt(position); }
     // False when no visible, usable button reads `label`.
-    bool Tap(const std::string& label) {
-        const auto found = Platform::UiQueries::FindButtonByLabel(label);
-        if (!found) return false;
-        TapAt(found->centre);
-        return true;
-    }
+    bool Tap(const std::string& label) { return host.TapButton(label); }
 
     // Frames in real time, as the statistics requests need, until the server has seen `target`.
     bool WaitForRequest(const std::string& target, std::chrono::milliseconds limit = std::chrono::seconds(5)) {

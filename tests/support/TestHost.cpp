@@ -1,6 +1,8 @@
 #include "tests/support/TestHost.h"
 
+#include "platform/Input.h"
 #include "platform/Systems.h"
+#include "platform/ui/UiQueries.h"
 
 namespace Testing {
 
@@ -32,6 +34,32 @@ bool TestHost::StepUntil(const std::function<bool()>& condition, int maxFrames) 
         Step();
     }
     return condition();
+}
+
+void TestHost::PressAt(Platform::Vector2 position) {
+    using Platform::InputEvent;
+    Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerMove, position));
+    Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerDown, position));
+    Step();
+}
+
+void TestHost::TapAt(Platform::Vector2 position) {
+    PressAt(position);
+    Platform::Input::Queue(Platform::InputEvent::At(Platform::InputEvent::Kind::PointerUp, position));
+    Step();
+}
+
+bool TestHost::TapButton(const std::string& label) {
+    const auto found = Platform::UiQueries::FindButtonByLabel(label);
+    if (!found) return false;
+    TapAt(found->centre);
+    return true;
+}
+
+void TestHost::PressBack() {
+    Platform::Input::Queue(Platform::InputEvent::Of(Platform::InputEvent::Kind::BackDown));
+    Platform::Input::Queue(Platform::InputEvent::Of(Platform::InputEvent::Kind::BackUp));
+    Step();
 }
 
 }  // namespace Testing

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Runtime.h"
+#include "platform/Vector2.h"
 
 namespace Testing {
 
@@ -19,6 +20,13 @@ public:
     void Step(int frames = 1);
     // Steps until the condition holds; false when it did not within `maxFrames`.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
+
+    // Input as a player gives it, one frame each: a press; a press and its release; a tap on the
+    // first visible, usable button reading `label` (false when there is none); the back key.
+    void PressAt(Platform::Vector2 position);
+    void TapAt(Platform::Vector2 position);
+    bool TapButton(const std::string& label);
+    void PressBack();
 
 private:
     Platform::Runtime _runtime;
