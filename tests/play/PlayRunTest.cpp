@@ -2,7 +2,6 @@
 // from its preferences file with SQLite.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,6 +18,7 @@
 #include "progress/ProgressSerializer.h"
 #include "tests/play/PlayScene.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/StoredValue.h"
 
 extern char** environ;
 
@@ -58,19 +58,7 @@ protected:
     }
 
     std::optional<std::string> Stored(const std::string& key) {
-        sqlite3* db = nullptr;
-        std::optional<std::string> value;
-        if (sqlite3_open_v2((dir / "data" / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* query = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &query, nullptr) == SQLITE_OK) {
-                sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(query) == SQLITE_ROW)
-                    value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-            }
-            sqlite3_finalize(query);
-        }
-        sqlite3_close(db);
-        return value;
+        return Testing::StoredValue::Read(dir / "data" / "prefs.sqlite3", key);
     }
     std::optional<LevelSaveState> SavedState() {
         const auto text = Stored("save_state");

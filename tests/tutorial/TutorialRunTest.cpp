@@ -2,7 +2,6 @@
 // spending a hint on level 3; what it stored is read back from its preferences file.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "progress/ProgressSerializer.h"
 #include "platform/TextResources.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/StoredValue.h"
 
 namespace TutorialTests {
 namespace {
@@ -76,19 +76,7 @@ protected:
     std::string Shot(const std::string& name) { return "screenshot " + (dir / name).string() + "\nframes 2\n"; }
 
     std::optional<std::string> Stored(const std::string& key) {
-        sqlite3* db = nullptr;
-        std::optional<std::string> value;
-        if (sqlite3_open_v2((dir / "data" / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* query = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &query, nullptr) == SQLITE_OK) {
-                sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(query) == SQLITE_ROW)
-                    value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-            }
-            sqlite3_finalize(query);
-        }
-        sqlite3_close(db);
-        return value;
+        return Testing::StoredValue::Read(dir / "data" / "prefs.sqlite3", key);
     }
 
     fs::path dir;
