@@ -12,6 +12,7 @@
 #include "menus/AskForRateManager.h"
 #include "platform/PreferencesStore.h"
 #include "progress/ProgressManager.h"
+#include "stats/QueryEncoder.h"
 #include "tests/support/StatsServer.h"
 #include "tests/support/ProcessRunner.h"
 
@@ -70,6 +71,20 @@ TEST_F(StatsEndToEnd, AnAboutLinkReachesTheServerAfterTheSessionAndTheStartEvent
     EXPECT_EQ(start, 1);
     EXPECT_EQ(startEvent, 2);
     EXPECT_GT(about, startEvent);
+}
+
+TEST_F(StatsEndToEnd, ASolvedLevelReachesTheServerAfterTheSession) {
+    // The first level of the first pack, solved by the tutorial's two swaps.
+    const auto result = Run("wait 1\ntap-text Levels\nwait 1\ntap-text Tiny\nwait 1\ntap-text 1\nwait 3\n"
+                            "tap-hex 1 -1\nwait 0.3\ntap-hex -1 0\nwait 1.2\ntap-hex 0 -1\nwait 0.3\ntap-hex 1 -1\n"
+                            "wait 3\nquit\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const long startEvent = IndexOf(StatsServer::EventTarget("start", {"version", QUILLORA_VERSION}));
+    const long finished = IndexOf(
+        StatsServer::EventTarget("level_finished", {"level", StatsClient::QueryEncoder::Escape("levelpack1 / 001")}));
+    EXPECT_EQ(IndexOf("/init"), 0);
+    EXPECT_EQ(startEvent, 2);
+    EXPECT_GT(finished, startEvent);
 }
 
 TEST_F(StatsEndToEnd, AnEngagedPlayerRatesFromTheMainMenu) {
