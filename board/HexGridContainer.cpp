@@ -1,5 +1,7 @@
 #include "board/HexGridContainer.h"
 
+#include <algorithm>
+
 #include "board/GridContainerLayout.h"
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
@@ -60,8 +62,11 @@ float HexGridContainer::CalculateHeaderRatio() const
     if (!HeaderRect || !_canvas) {
         return 0;
     }
+    // The share of the screen from its top edge down to the header's lower edge: the header's own
+    // height, and the margin above it when a notch has pushed it down into the safe area.
     const float canvasHeight = _canvas->Size().y;
-    return canvasHeight > 0 ? HeaderRect->Rect().height / canvasHeight : 0;
+    if (canvasHeight <= 0) return 0;
+    return std::clamp((canvasHeight - HeaderRect->GetWorldRect().y) / canvasHeight, 0.0f, 1.0f);
 }
 
 }

@@ -34,9 +34,8 @@ TEST_P(BoardLayout, TouchAtACellCentreRoundsBackToItsPosition)
     }
 }
 
-TEST_P(BoardLayout, WholeBoardShowsBetweenTheHeaderAndTheViewEdges)
+void ExpectWholeBoardBetweenTheHeaderAndTheViewEdges(BoardScene& board)
 {
-    board.Start(BoardScene::Fixture(std::get<1>(GetParam())));
     const auto& camera = BoardScene::Camera();
     const auto* header = Platform::GameObject::Find("Header")->GetComponent<Platform::RectTransform>();
     const float headerBottom = header->GetScreenRect().y + header->GetScreenRect().height;
@@ -49,6 +48,24 @@ TEST_P(BoardLayout, WholeBoardShowsBetweenTheHeaderAndTheViewEdges)
         EXPECT_GE(centre.y - 0.4330127f * unitPixels, headerBottom - 0.5f);
         EXPECT_LE(centre.y + 0.4330127f * unitPixels, Platform::Screen::Height() + 0.5f);
     }
+}
+
+TEST_P(BoardLayout, WholeBoardShowsBetweenTheHeaderAndTheViewEdges)
+{
+    board.Start(BoardScene::Fixture(std::get<1>(GetParam())));
+    ExpectWholeBoardBetweenTheHeaderAndTheViewEdges(board);
+}
+
+// A notch's safe area pushes the header down; the board stays below its lower edge.
+TEST(BoardLayoutScene, AHeaderPushedDownByANotchKeepsTheBoardBelowIt)
+{
+    BoardScene board;
+    auto* header = Platform::GameObject::Find("Header")->GetComponent<Platform::RectTransform>();
+    header->AnchorMin.y = header->AnchorMax.y = 0.9f;
+    // The first Huge level is tall enough to fill the height below the header.
+    Platform::TextResources::SetRoot(QUILLORA_RESOURCES_DIR);
+    board.Start(Engine::LevelPack::LevelPackLoader::Load("levelpack5", 0));
+    ExpectWholeBoardBetweenTheHeaderAndTheViewEdges(board);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardLayout,
