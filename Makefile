@@ -4,7 +4,7 @@ TYPE    ?= RelWithDebInfo
 JOBS    ?= $(shell nproc)
 WERROR  := $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: deps configure build run test bench levels verify-levels clean
+.PHONY: deps configure build run test test-tsan test-asan bench levels verify-levels clean
 
 deps:
 	@scripts/deps.sh
@@ -34,6 +34,18 @@ test-tsan: deps
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target quillora-tests-ads quillora-tests-engine
 	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(TSAN_BUILD)/quillora-tests-ads
 	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(TSAN_BUILD)/quillora-tests-engine --gtest_filter='Executor*'
+
+# Every test built apart with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails
+# the run. Leak reports are off: SDL and the system's font and sound libraries keep memory to
+# the end of the process by design.
+ASAN_BUILD ?= build-asan
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORA_WERROR=$(WERROR) \
+	  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-omit-frame-pointer" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
 
 bench: build
 	@$(BUILD)/quillora-bench $(ARGS)
