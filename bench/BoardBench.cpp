@@ -151,16 +151,23 @@ void SolutionCheckHugeFirst(benchmark::State& state)
 }
 
 // Empty the board, build 91 cells with their lines, fit the container; the destroyed cells go at
+
+// The Game scene on a headless window; false, with the benchmark skipped, where none can open.
+bool OpenWindowedHost(std::optional<GameSceneHost>& host, benchmark::State& state)
+{
+    try {
+        host.emplace(true);
+        return true;
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return false;
+    }
+}
 // the end of an untimed frame.
 void BoardLayoutHuge(benchmark::State& state)
 {
     std::optional<GameSceneHost> host;
-    try {
-        host.emplace(true);
-    } catch (const std::runtime_error& error) {
-        state.SkipWithError(error.what());
-        return;
-    }
+    if (!OpenWindowedHost(host, state)) return;
     const Level level = HugeLevel();
     for (auto _ : state) {
         host->Grid().EmptyGrid();
@@ -187,12 +194,7 @@ std::vector<Game::ComposedHexCell*> ComposedCells(Game::HexGrid& grid)
 void BoardComposeHuge(benchmark::State& state)
 {
     std::optional<GameSceneHost> host;
-    try {
-        host.emplace(true);
-    } catch (const std::runtime_error& error) {
-        state.SkipWithError(error.what());
-        return;
-    }
+    if (!OpenWindowedHost(host, state)) return;
     host->Grid().LoadGrid(HugeLevel());
     host->Container().AdjustGridContainer();
     host->Frames(1);
@@ -211,12 +213,7 @@ void BoardComposeHuge(benchmark::State& state)
 void DrawHugeBoard(benchmark::State& state, bool composed)
 {
     std::optional<GameSceneHost> host;
-    try {
-        host.emplace(true);
-    } catch (const std::runtime_error& error) {
-        state.SkipWithError(error.what());
-        return;
-    }
+    if (!OpenWindowedHost(host, state)) return;
     host->Grid().ComposedCellsFrom = composed ? 1 : 1000;
     host->Grid().LoadGrid(HugeLevel());
     host->Container().AdjustGridContainer();

@@ -12,7 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/Palette.h"
-#include "scenes/UiBuilder.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace Scenes {
 
@@ -41,8 +41,8 @@ InterstitialBackground& BuildCover(Platform::Scene& scene) {
     Platform::GameObject& cover = scene.CreateObject("InterstitialBackground");
     cover.AddComponent<Platform::Canvas>().SetSortOrder(coverSortOrder);
     cover.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
-    UiBuilder::Image(cover, "Backdrop", Layout::Fill(), Palette::BackgroundDeep);
-    UiBuilder::Label(cover, "Caption", {.size = {900, 100}, .position = {}}, "Advertisement", 40, Palette::InkOnDark.WithAlpha(0.6f));
+    Platform::UiBuilder::Image(cover, "Backdrop", Platform::UiLayout::Fill(), Palette::BackgroundDeep);
+    Platform::UiBuilder::Label(cover, "Caption", {.size = {900, 100}, .position = {}}, "Advertisement", 40, Palette::InkOnDark.WithAlpha(0.6f));
     cover.AddComponent<Platform::Animator>(CoverAnimations());
     auto& background = cover.AddComponent<InterstitialBackground>();
     cover.SetActive(false);

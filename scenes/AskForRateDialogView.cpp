@@ -26,9 +26,9 @@ void Bind(Platform::Button& button, AskForRateDialog& dialog, void (AskForRateDi
 void BuildMessage(Platform::GameObject& panel, float scale) {
     MenuStyle::Icon(panel, "Star", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {140, 140}, {0, -140}},
                     Assets::PictureIcon::Star, Palette::Highlight, scale);
-    UiBuilder::Label(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 110}, {0, -290}}, "Enjoying Quillora?",
+    Platform::UiBuilder::Label(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 110}, {0, -290}}, "Enjoying Quillora?",
                      MenuStyle::HeadingSize, Palette::Ink, true);
-    Platform::Text& question = UiBuilder::Label(
+    Platform::Text& question = Platform::UiBuilder::Label(
         panel, "Question", {{0, 1}, {1, 1}, {0.5f, 1}, {-160, 200}, {0, -370}},
         "If the puzzles have given you a calm minute or two, would you rate the game? It helps a lot.",
         MenuStyle::BodySize, Palette::Muted);
@@ -54,7 +54,7 @@ void BuildAnswers(Platform::GameObject& panel, AskForRateDialog& dialog, float s
 
 AskForRateDialog& AskForRateDialogView::Build(Platform::GameObject& canvas, Engine::Dialog::DialogBackdrop& backdrop) {
     const float scale = MenuStyle::PictureScale(canvas);
-    Platform::GameObject& object = UiBuilder::Element(canvas, Name, Layout::Fill());
+    Platform::GameObject& object = Platform::UiBuilder::Element(canvas, Name, Platform::UiLayout::Fill());
     object.AddComponent<Engine::SafeAreaAdjuster>();
     object.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
     object.AddComponent<Platform::Animator>(DialogAnimations::Dialog("Dialog", "Panel"));
@@ -62,7 +62,7 @@ AskForRateDialog& AskForRateDialogView::Build(Platform::GameObject& canvas, Engi
     dialog.DialogBackdrop = &backdrop;
 
     Platform::GameObject& panel =
-        UiBuilder::Element(object, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {panelWidth, panelHeight}, {}});
+        Platform::UiBuilder::Element(object, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {panelWidth, panelHeight}, {}});
     MenuStyle::Card(panel, scale);
     BuildMessage(panel, scale);
     BuildAnswers(panel, dialog, scale);

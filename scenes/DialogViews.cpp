@@ -24,10 +24,10 @@ constexpr float sliderRight = 90;
 // A line of the dialog: icon, name and slider.
 Platform::Slider& VolumeRow(Platform::GameObject& panel, const char* name, Assets::PictureIcon icon, float y,
                             float scale) {
-    Platform::GameObject& row = UiBuilder::Element(panel, name, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, rowHeight}, {0, y}});
+    Platform::GameObject& row = Platform::UiBuilder::Element(panel, name, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, rowHeight}, {0, y}});
     MenuStyle::Icon(row, "Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {64, 64}, {110, 0}}, icon, Palette::Accent,
                     scale);
-    UiBuilder::Label(row, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, rowHeight}, {166, 0}}, name, 50, Palette::Ink,
+    Platform::UiBuilder::Label(row, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, rowHeight}, {166, 0}}, name, 50, Palette::Ink,
                      true)
         .Horizontal = Platform::Text::HorizontalAlignment::Left;
     return MenuStyle::Slider(row, "Slider",
@@ -51,7 +51,7 @@ void ConnectPrivacyOptions(MainMenu::SettingsDialog& dialog) {
 }  // namespace
 
 Engine::Dialog::DialogBackdrop& DialogViews::Backdrop(Platform::GameObject& canvas) {
-    Platform::GameObject& object = UiBuilder::Element(canvas, "DialogBackdrop", Layout::Fill());
+    Platform::GameObject& object = Platform::UiBuilder::Element(canvas, "DialogBackdrop", Platform::UiLayout::Fill());
     // It takes every touch that misses the dialogs, so nothing behind them reacts.
     object.AddComponent<Platform::Image>().Color = MenuStyle::WithAlpha(Palette::Dim, 0);
     object.AddComponent<Platform::Animator>(DialogAnimations::Backdrop(backdropAlpha));
@@ -63,22 +63,22 @@ Engine::Dialog::DialogBackdrop& DialogViews::Backdrop(Platform::GameObject& canv
 MainMenu::SettingsDialog& DialogViews::Settings(Platform::GameObject& canvas,
                                                 Engine::Dialog::DialogBackdrop& backdrop) {
     const float scale = MenuStyle::PictureScale(canvas);
-    Platform::GameObject& object = UiBuilder::Element(canvas, "SettingsDialog", Layout::Fill());
+    Platform::GameObject& object = Platform::UiBuilder::Element(canvas, "SettingsDialog", Platform::UiLayout::Fill());
     object.AddComponent<Engine::SafeAreaAdjuster>();
     object.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
     object.AddComponent<Platform::Animator>(DialogAnimations::Dialog("SettingsDialog", "Panel"));
     auto& dialog = object.AddComponent<MainMenu::SettingsDialog>();
 
-    Platform::GameObject& panel = UiBuilder::Element(
+    Platform::GameObject& panel = Platform::UiBuilder::Element(
         object, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {SettingsWidth, SettingsHeight}, {}});
     MenuStyle::Card(panel, scale);
-    UiBuilder::Label(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 120}, {0, -100}}, "Settings",
+    Platform::UiBuilder::Label(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 120}, {0, -100}}, "Settings",
                      MenuStyle::HeadingSize, Palette::Ink, true);
     Platform::Slider& sound = VolumeRow(panel, "Sound", Assets::PictureIcon::Sound, -250, scale);
     Platform::Slider& music = VolumeRow(panel, "Music", Assets::PictureIcon::Music, -390, scale);
 
     Platform::GameObject& privacy =
-        UiBuilder::Element(panel, "AdSettings", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 130}, {0, -530}});
+        Platform::UiBuilder::Element(panel, "AdSettings", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 130}, {0, -530}});
     Platform::Button& privacyButton =
         MenuStyle::Button(privacy, "PrivacyButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {720, 130}, {}}, "",
                           ButtonLook::Soft, scale, Assets::PictureIcon::Settings);

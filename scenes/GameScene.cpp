@@ -29,7 +29,7 @@
 #include "scenes/HintViews.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/Palette.h"
-#include "scenes/UiBuilder.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace Scenes {
 
@@ -132,13 +132,13 @@ struct Header {
 };
 
 Header BuildHeader(Platform::GameObject& canvas, float scale) {
-    const Layout headerLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, GameScene::HeaderHeight}, {}};
-    Platform::Image& header = UiBuilder::Image(canvas, "Header", headerLayout, HeaderBar);
+    const Platform::UiLayout headerLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, GameScene::HeaderHeight}, {}};
+    Platform::Image& header = Platform::UiBuilder::Image(canvas, "Header", headerLayout, HeaderBar);
     header.RaycastTarget = false;
     Platform::GameObject& object = header.GetGameObject();
     object.AddComponent<Engine::SafeAreaAdjuster>();
     Platform::Text& label =
-        UiBuilder::Label(object, "LevelLabel", Layout::Fill(), "", LevelLabelSize, Palette::InkOnDark, true);
+        Platform::UiBuilder::Label(object, "LevelLabel", Platform::UiLayout::Fill(), "", LevelLabelSize, Palette::InkOnDark, true);
     Platform::Button& menu = MenuStyle::Button(
         object, "MenuButton",
         {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {MenuButtonWidth, MenuButtonHeight}, {-MenuStyle::SideMargin + 20, 0}}, "Menu",
@@ -168,7 +168,7 @@ Board BuildBoard(Platform::Scene& scene, Platform::RectTransform& headerRect) {
 // A faded full-screen layer: the object fades as a whole.
 Platform::GameObject& Layer(Platform::GameObject& canvas, const char* name,
                             std::shared_ptr<const Platform::AnimatorController> animation) {
-    Platform::GameObject& object = UiBuilder::Element(canvas, name, Layout::Fill());
+    Platform::GameObject& object = Platform::UiBuilder::Element(canvas, name, Platform::UiLayout::Fill());
     object.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
     object.AddComponent<Platform::Animator>(std::move(animation));
     return object;
@@ -178,20 +178,20 @@ FinishedLayer& BuildFinishedLayer(Platform::GameObject& canvas, float scale) {
     Platform::GameObject& object = Layer(canvas, "FinishedLayer", FinishedAnimation());
     object.AddComponent<Engine::SafeAreaAdjuster>();
     object.GetComponent<Platform::CanvasGroup>()->BlocksRaycasts = false;
-    Platform::GameObject& banner = UiBuilder::Element(
+    Platform::GameObject& banner = Platform::UiBuilder::Element(
         object, "Banner",
         {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {BannerWidth, BannerHeight}, {0, -GameScene::HeaderHeight - 120}});
     Platform::Image& pill = MenuStyle::Sliced(
         banner, Assets::Pictures::RoundedRect(BannerHeight + 8, BannerHeight, BannerHeight / 2, Palette::Panel, scale),
         BannerHeight / 2, scale);
     pill.RaycastTarget = false;
-    Platform::Image& badge = UiBuilder::Image(banner, "Badge", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110, 110}, {20, 0}},
+    Platform::Image& badge = Platform::UiBuilder::Image(banner, "Badge", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110, 110}, {20, 0}},
                                               Platform::Color::White());
     badge.Picture = Assets::Pictures::Circle(110, Palette::Accent, scale);
     badge.RaycastTarget = false;
     MenuStyle::Icon(badge.GetGameObject(), "Check", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {}},
                     Assets::PictureIcon::Check, Platform::Color::White(), scale);
-    Platform::Text& title = UiBuilder::Label(banner, "Title", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-150, 0}, {60, 0}},
+    Platform::Text& title = Platform::UiBuilder::Label(banner, "Title", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-150, 0}, {60, 0}},
                                              "Solved!", MenuStyle::HeadingSize, Palette::Ink, true);
     title.RaycastTarget = false;
     auto& layer = object.AddComponent<FinishedLayer>();
@@ -223,16 +223,16 @@ MenuBar& BuildMenuBar(Platform::GameObject& canvas, float scale) {
 
     // Behind the panel: dims the board and closes the menu when touched.
     Platform::Image& backdrop =
-        UiBuilder::Image(object, "Backdrop", Layout::Fill(), MenuStyle::WithAlpha(Palette::Dim, 0.55f));
+        Platform::UiBuilder::Image(object, "Backdrop", Platform::UiLayout::Fill(), MenuStyle::WithAlpha(Palette::Dim, 0.55f));
     Bind(backdrop.GetGameObject().AddComponent<Platform::Button>(), menuBar, &MenuBar::OnBackDropClick);
 
     const float top = GameScene::HeaderHeight + 40;
-    Platform::GameObject& panel = UiBuilder::Element(
+    Platform::GameObject& panel = Platform::UiBuilder::Element(
         object, "Panel",
         {{0, 1}, {1, 1}, {0.5f, 1}, {-2 * MenuStyle::SideMargin - 60, MenuPanelHeight}, {0, -top}});
     panel.AddComponent<Engine::SafeAreaAdjuster>();
     MenuStyle::Card(panel, scale);
-    UiBuilder::Label(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 110}, {0, -90}}, "Paused",
+    Platform::UiBuilder::Label(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 110}, {0, -90}}, "Paused",
                      MenuStyle::HeadingSize, Palette::Ink, true);
     struct Entry {
         const char* name;
@@ -259,12 +259,12 @@ MenuBar& BuildMenuBar(Platform::GameObject& canvas, float scale) {
 }
 
 Platform::GameObject& BuildLoadError(Platform::GameObject& canvas, Game::GameController& controller, float scale) {
-    Platform::GameObject& object = UiBuilder::Element(
+    Platform::GameObject& object = Platform::UiBuilder::Element(
         canvas, "LoadError", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 520}, {0, -GameScene::HeaderHeight / 2}});
     MenuStyle::Card(object, scale);
-    UiBuilder::Label(object, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 110}, {0, -90}}, "Level unavailable",
+    Platform::UiBuilder::Label(object, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 110}, {0, -90}}, "Level unavailable",
                      MenuStyle::HeadingSize, Palette::Ink, true);
-    UiBuilder::Label(object, "Message", {{0, 1}, {1, 1}, {0.5f, 1}, {-120, 150}, {0, -150}},
+    Platform::UiBuilder::Label(object, "Message", {{0, 1}, {1, 1}, {0.5f, 1}, {-120, 150}, {0, -150}},
                      "This level could not be loaded. Please pick another one.", MenuStyle::BodySize, Palette::Muted);
     Platform::Button& back = MenuStyle::Button(object, "LevelMenuButton",
                                                {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {560, 140}, {0, 110}}, "Level Menu",

@@ -41,20 +41,20 @@ struct DialogText {
 template <class Dialog>
 Dialog& HintDialog(Platform::GameObject& canvas, Engine::Dialog::DialogBackdrop& backdrop, const DialogText& text,
                    float scale, Platform::GameObject*& panel, float height = PanelHeight) {
-    Platform::GameObject& object = UiBuilder::Element(canvas, text.name, Layout::Fill());
+    Platform::GameObject& object = Platform::UiBuilder::Element(canvas, text.name, Platform::UiLayout::Fill());
     object.AddComponent<Engine::SafeAreaAdjuster>();
     object.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
     object.AddComponent<Platform::Animator>(DialogAnimations::Dialog("Dialog", "Panel"));
     auto& dialog = object.AddComponent<Dialog>();
     dialog.DialogBackdrop = &backdrop;
-    panel = &UiBuilder::Element(object, "Panel",
+    panel = &Platform::UiBuilder::Element(object, "Panel",
                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {PanelWidth, height}, {}});
     MenuStyle::Card(*panel, scale);
     MenuStyle::Icon(*panel, "Icon", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {120, 120}, {0, -120}}, text.icon,
                     Palette::Highlight, scale);
-    UiBuilder::Label(*panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 110}, {0, -250}}, text.title,
+    Platform::UiBuilder::Label(*panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 110}, {0, -250}}, text.title,
                      MenuStyle::HeadingSize, Palette::Ink, true);
-    Platform::Text& message = UiBuilder::Label(*panel, "Message", {{0, 1}, {1, 1}, {0.5f, 1}, {-140, 180}, {0, -320}},
+    Platform::Text& message = Platform::UiBuilder::Label(*panel, "Message", {{0, 1}, {1, 1}, {0.5f, 1}, {-140, 180}, {0, -320}},
                                                text.message, MenuStyle::BodySize, Palette::Muted);
     message.LineSpacing = 1.2f;
     object.SetActive(false);
@@ -128,7 +128,7 @@ void HintViews::Dialogs(Platform::GameObject& canvas, Engine::Dialog::DialogBack
 }
 
 Platform::Text& HintViews::TutorialText(Platform::GameObject& canvas) {
-    Platform::Text& text = UiBuilder::Label(canvas, "TutorialText", {{0, 0}, {1, 0}, {0.5f, 0}, {-120, 220}, {0, 60}},
+    Platform::Text& text = Platform::UiBuilder::Label(canvas, "TutorialText", {{0, 0}, {1, 0}, {0.5f, 0}, {-120, 220}, {0, 60}},
                                             "", TextSize, Palette::InkOnDark, true);
     text.Wrap = true;
     text.LineSpacing = 1.15f;
@@ -140,13 +140,13 @@ Platform::Text& HintViews::TutorialText(Platform::GameObject& canvas) {
 // The circle lies under the hand; the hand's pivot is its fingertip, at the finger's position.
 Game::Tutorial::TutorialFinger& HintViews::Finger(Platform::GameObject& canvas, float scale) {
     Platform::GameObject& object =
-        UiBuilder::Element(canvas, "TutorialFinger", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {}});
-    Platform::Image& circle = UiBuilder::Image(object, "Circle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+        Platform::UiBuilder::Element(canvas, "TutorialFinger", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {}});
+    Platform::Image& circle = Platform::UiBuilder::Image(object, "Circle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                                                   {CircleDiameter, CircleDiameter}, {}},
                                                Platform::Color::White());
     circle.Picture = Assets::Pictures::Ring(CircleDiameter, CircleThickness, Palette::Highlight, scale);
     circle.RaycastTarget = false;
-    Platform::Image& hand = UiBuilder::Image(
+    Platform::Image& hand = Platform::UiBuilder::Image(
         object, "Hand",
         {{0.5f, 0.5f}, {0.5f, 0.5f}, FingerPicture::TipPivot, {FingerPicture::Width, FingerPicture::Height}, {0, -6}},
         Platform::Color::White());

@@ -24,7 +24,7 @@ constexpr float badgeSize = 128;
 constexpr float barHeight = 16;
 
 // The area under the header where both views lie.
-Layout BodyLayout() {
+Platform::UiLayout BodyLayout() {
     const float side = MenuStyle::SideMargin;
     return {{0, 0},
             {1, 1},
@@ -33,24 +33,24 @@ Layout BodyLayout() {
             {0, -(headerHeight - bottomMargin) / 2}};
 }
 
-Layout TopStretch(float height) { return {{0, 1}, {1, 1}, {0.5f, 1}, {0, height}, {}}; }
+Platform::UiLayout TopStretch(float height) { return {{0, 1}, {1, 1}, {0.5f, 1}, {0, height}, {}}; }
 
 Text& HeaderLabel(Platform::GameObject& canvas, LevelMenu::LevelMenuController& controller, float scale) {
-    Platform::GameObject& header = UiBuilder::Element(canvas, "Header", TopStretch(headerHeight));
+    Platform::GameObject& header = Platform::UiBuilder::Element(canvas, "Header", TopStretch(headerHeight));
     header.AddComponent<Engine::SafeAreaAdjuster>();
     Platform::Button& back =
         MenuStyle::Button(header, "BackButton", {{0, 1}, {0, 1}, {0, 0.5f}, {260, 112}, {MenuStyle::SideMargin, -100}},
                           "Back", ButtonLook::Glass, scale, Assets::PictureIcon::Back);
     back.GetGameObject().FindChild("Label")->GetComponent<Text>()->FontSize = 44;
     back.OnClick.AddListener([&controller] { controller.OnBackClick(); });
-    return UiBuilder::Label(header, "HeaderLabel",
+    return Platform::UiBuilder::Label(header, "HeaderLabel",
                             {{0, 1}, {1, 1}, {0.5f, 0.5f}, {-2 * MenuStyle::SideMargin, 120}, {0, -240}}, "",
                             MenuStyle::HeadingSize, Palette::InkOnDark, true);
 }
 
 Platform::GameObject& PackButtonTemplate(Platform::Scene& scene, float scale) {
     Platform::GameObject& object = scene.CreateTemplate("LevelPackButton");
-    UiBuilder::Place(object, TopStretch(LevelMenuScene::PackButtonHeight));
+    Platform::UiBuilder::Place(object, TopStretch(LevelMenuScene::PackButtonHeight));
     MenuStyle::Sliced(object,
                       Pictures::Button(2 * MenuStyle::ButtonRadius + 8, LevelMenuScene::PackButtonHeight,
                                        MenuStyle::ButtonRadius, Palette::Panel, scale),
@@ -59,24 +59,24 @@ Platform::GameObject& PackButtonTemplate(Platform::Scene& scene, float scale) {
 
     const float textLeft = 48 + badgeSize + 40;
     Platform::Image& badge =
-        UiBuilder::Image(object, "Badge", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {badgeSize, badgeSize * 0.866f}, {48, 6}},
+        Platform::UiBuilder::Image(object, "Badge", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {badgeSize, badgeSize * 0.866f}, {48, 6}},
                          Platform::Color::White());
     badge.Picture = Pictures::Hexagon(Assets::HexOrientation::FlatTop, badgeSize, Palette::Accent, scale);
     badge.RaycastTarget = false;
     MenuStyle::Icon(badge.GetGameObject(), "Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {56, 56}, {}},
                     Assets::PictureIcon::Levels, Palette::Panel, scale);
 
-    UiBuilder::Label(object, "Name", {{0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-(textLeft + 260), 80}, {textLeft, 30}}, "", 60,
+    Platform::UiBuilder::Label(object, "Name", {{0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-(textLeft + 260), 80}, {textLeft, 30}}, "", 60,
                      Palette::Ink, true)
         .Horizontal = Text::HorizontalAlignment::Left;
-    Platform::GameObject& bar = UiBuilder::Element(
+    Platform::GameObject& bar = Platform::UiBuilder::Element(
         object, "Progress", {{0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-(textLeft + 260), barHeight}, {textLeft, -38}});
     MenuStyle::Sliced(bar, Pictures::RoundedRect(4 * barHeight, barHeight, barHeight / 2, Palette::Track, scale),
                       barHeight / 2, scale);
-    Platform::GameObject& fill = UiBuilder::Element(bar, "Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {}});
+    Platform::GameObject& fill = Platform::UiBuilder::Element(bar, "Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {}});
     MenuStyle::Sliced(fill, Pictures::RoundedRect(4 * barHeight, barHeight, barHeight / 2, Palette::Accent, scale),
                       barHeight / 2, scale);
-    UiBuilder::Label(object, "LevelCount", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {240, 80}, {-56, 4}}, "", 46,
+    Platform::UiBuilder::Label(object, "LevelCount", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {240, 80}, {-56, 4}}, "", 46,
                      Palette::Muted, true)
         .Horizontal = Text::HorizontalAlignment::Right;
     object.AddComponent<LevelMenu::LevelPackButton>();
@@ -87,7 +87,7 @@ Platform::GameObject& LevelButtonTemplate(Platform::Scene& scene, float scale) {
     const float size = LevelMenuScene::LevelButtonSize;
     const float radius = 40;
     Platform::GameObject& object = scene.CreateTemplate("LevelButton");
-    UiBuilder::Place(object, {{0, 1}, {0, 1}, {0.5f, 0.5f}, {size, size}, {}});
+    Platform::UiBuilder::Place(object, {{0, 1}, {0, 1}, {0.5f, 0.5f}, {size, size}, {}});
     MenuStyle::Sliced(object, Pictures::Button(2 * radius + 8, size, radius, Palette::Panel, scale), radius, scale);
     Platform::Button& button = object.AddComponent<Platform::Button>();
     // A locked level shows its own look; the usual disabled fade on top would hide it.
@@ -95,19 +95,19 @@ Platform::GameObject& LevelButtonTemplate(Platform::Scene& scene, float scale) {
     colors.DisabledColor = Platform::Color::White();
     button.SetColors(colors);
 
-    Platform::GameObject& solved = UiBuilder::Element(object, "Solved", Layout::Fill());
-    Platform::Image& wash = UiBuilder::Image(solved, "Wash", Layout::Fill(), Platform::Color::White());
+    Platform::GameObject& solved = Platform::UiBuilder::Element(object, "Solved", Platform::UiLayout::Fill());
+    Platform::Image& wash = Platform::UiBuilder::Image(solved, "Wash", Platform::UiLayout::Fill(), Platform::Color::White());
     wash.Picture =
         Pictures::RoundedRect(size, size * 0.93f, radius, MenuStyle::WithAlpha(Palette::Accent, 0.2f), scale);
     wash.RaycastTarget = false;
-    Platform::Image& mark = UiBuilder::Image(solved, "Mark", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {52, 52}, {-28, -28}},
+    Platform::Image& mark = Platform::UiBuilder::Image(solved, "Mark", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {52, 52}, {-28, -28}},
                                              Platform::Color::White());
     mark.Picture = Pictures::Circle(52, Palette::Accent, scale);
     mark.RaycastTarget = false;
     MenuStyle::Icon(mark.GetGameObject(), "Check", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30}, {}},
                     Assets::PictureIcon::Check, Platform::Color::White(), scale);
 
-    UiBuilder::Label(object, "Number", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 6}}, "", 62, Palette::Ink, true);
+    Platform::UiBuilder::Label(object, "Number", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 6}}, "", 62, Palette::Ink, true);
     MenuStyle::Icon(object, "Locked", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {70, 70}, {0, 4}},
                     Assets::PictureIcon::Lock, Palette::InkOnDark, scale);
     object.AddComponent<LevelMenu::LevelButton>();
@@ -115,9 +115,9 @@ Platform::GameObject& LevelButtonTemplate(Platform::Scene& scene, float scale) {
 }
 
 LevelMenu::LevelPacksPanel& PacksView(Platform::GameObject& canvas, Platform::Scene& scene, float scale) {
-    Platform::GameObject& object = UiBuilder::Element(canvas, "LevelPacks", BodyLayout());
+    Platform::GameObject& object = Platform::UiBuilder::Element(canvas, "LevelPacks", BodyLayout());
     object.AddComponent<Engine::SafeAreaAdjuster>();
-    Platform::GameObject& content = UiBuilder::Element(object, "Content", TopStretch(0));
+    Platform::GameObject& content = Platform::UiBuilder::Element(object, "Content", TopStretch(0));
     auto& panel = object.AddComponent<LevelMenu::LevelPacksPanel>();
     panel.LevelPackButtonTemplate = &PackButtonTemplate(scene, scale);
     panel.Content = content.GetComponent<Platform::RectTransform>();
@@ -127,12 +127,12 @@ LevelMenu::LevelPacksPanel& PacksView(Platform::GameObject& canvas, Platform::Sc
 }
 
 LevelMenu::LevelsPanel& GridView(Platform::GameObject& canvas, Platform::Scene& scene, float scale) {
-    Platform::GameObject& object = UiBuilder::Element(canvas, "Levels", BodyLayout());
+    Platform::GameObject& object = Platform::UiBuilder::Element(canvas, "Levels", BodyLayout());
     object.AddComponent<Engine::SafeAreaAdjuster>();
-    Platform::GameObject& viewport = UiBuilder::Element(object, "Viewport", Layout::Fill());
+    Platform::GameObject& viewport = Platform::UiBuilder::Element(object, "Viewport", Platform::UiLayout::Fill());
     // The empty space between buttons drags the grid too.
     viewport.AddComponent<Platform::Image>().Color = {1, 1, 1, 0};
-    Platform::GameObject& content = UiBuilder::Element(viewport, "Content", TopStretch(0));
+    Platform::GameObject& content = Platform::UiBuilder::Element(viewport, "Content", TopStretch(0));
     auto& scroll = viewport.AddComponent<Platform::ScrollView>();
     scroll.Content = content.GetComponent<Platform::RectTransform>();
 

@@ -35,26 +35,26 @@ void Bind(Platform::Button& button, MainMenuController& controller, void (MainMe
 
 // The emblem, the name drawn over a soft shadow, and a line that says what the game is.
 void BuildTitle(Platform::GameObject& parent, float y, float scale) {
-    Platform::GameObject& title = UiBuilder::Element(parent, "Title", {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 600}, {0, y}});
-    Platform::Image& emblem = UiBuilder::Image(
+    Platform::GameObject& title = Platform::UiBuilder::Element(parent, "Title", {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 600}, {0, y}});
+    Platform::Image& emblem = Platform::UiBuilder::Image(
         title, "Emblem", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {emblemSize, emblemSize}, {0, 210}},
         Platform::Color::White());
     emblem.Picture = TitleEmblem::Picture(emblemSize, scale);
     emblem.RaycastTarget = false;
-    const Layout name{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 220}, {0, -20}};
-    Layout shadow = name;
+    const Platform::UiLayout name{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 220}, {0, -20}};
+    Platform::UiLayout shadow = name;
     shadow.position.y -= 10;
-    UiBuilder::Label(title, "Shadow", shadow, "Quillora", MenuStyle::TitleSize,
+    Platform::UiBuilder::Label(title, "Shadow", shadow, "Quillora", MenuStyle::TitleSize,
                      MenuStyle::WithAlpha(Palette::Dim, 0.45f), true);
-    UiBuilder::Label(title, "Name", name, "Quillora", MenuStyle::TitleSize, Palette::InkOnDark, true);
-    UiBuilder::Label(title, "Tagline", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 80}, {0, -160}},
+    Platform::UiBuilder::Label(title, "Name", name, "Quillora", MenuStyle::TitleSize, Palette::InkOnDark, true);
+    Platform::UiBuilder::Label(title, "Tagline", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 80}, {0, -160}},
                      "Swap the tiles. Join the lines.", MenuStyle::BodySize,
                      MenuStyle::WithAlpha(Palette::InkOnDark, 0.72f));
 }
 
 Platform::GameObject& BuildButtons(Platform::GameObject& parent, MainMenuController& controller, float y, float scale) {
     Platform::GameObject& buttons =
-        UiBuilder::Element(parent, "MenuButtons", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {buttonWidth, 560}, {0, y}});
+        Platform::UiBuilder::Element(parent, "MenuButtons", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {buttonWidth, 560}, {0, y}});
     Platform::Button& start =
         MenuStyle::Button(buttons, "StartButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {buttonWidth, 176}, {}},
                           MainMenuScene::StartLabel, ButtonLook::Primary, scale, Assets::PictureIcon::Play);
@@ -79,7 +79,7 @@ Platform::GameObject& BuildButtons(Platform::GameObject& parent, MainMenuControl
 
 // One link of the about panel, a line of its own that opens its address when clicked.
 void AboutLink(Platform::GameObject& panel, const char* name, const char* id, const char* text, float y) {
-    Text& label = UiBuilder::Label(panel, name, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {-120, 96}, {0, y}},
+    Text& label = Platform::UiBuilder::Label(panel, name, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {-120, 96}, {0, y}},
                                    std::string("<link=\"") + id + "\">" + text + "</link>", 50, Palette::Accent, true);
     label.LinkColor = Platform::Color::FromRgb(0x1F7F74);
     label.RaycastTarget = true;
@@ -88,12 +88,12 @@ void AboutLink(Platform::GameObject& panel, const char* name, const char* id, co
 
 MainMenu::AboutPanel& BuildAboutPanel(Platform::GameObject& parent, MainMenuController& controller, float y,
                                       float scale) {
-    Platform::GameObject& object = UiBuilder::Element(
+    Platform::GameObject& object = Platform::UiBuilder::Element(
         parent, "AboutPanel", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {aboutWidth, aboutHeight}, {0, y}});
     MenuStyle::Card(object, scale);
-    UiBuilder::Label(object, "Heading", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 120}, {0, -100}}, "About",
+    Platform::UiBuilder::Label(object, "Heading", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 120}, {0, -100}}, "About",
                      MenuStyle::HeadingSize, Palette::Ink, true);
-    Text& body = UiBuilder::Label(object, "Body", {{0, 1}, {1, 1}, {0.5f, 1}, {-140, 280}, {0, -180}},
+    Text& body = Platform::UiBuilder::Label(object, "Body", {{0, 1}, {1, 1}, {0.5f, 1}, {-140, 280}, {0, -180}},
                                   "Quillora is a calm puzzle of hexagons and lines. Swap two tiles at a time until "
                                   "every line runs on unbroken into its neighbour.",
                                   MenuStyle::BodySize, Palette::Muted);
@@ -101,7 +101,7 @@ MainMenu::AboutPanel& BuildAboutPanel(Platform::GameObject& parent, MainMenuCont
     AboutLink(object, "Games", "games", "More games", -520);
     AboutLink(object, "Policy", "policy", "Privacy policy", -625);
     AboutLink(object, "Email", "email", "Contact us", -730);
-    UiBuilder::Label(object, "Version", {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 60}, {0, 240}},
+    Platform::UiBuilder::Label(object, "Version", {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 60}, {0, 240}},
                      std::string("Version ") + QUILLORA_VERSION, MenuStyle::SmallSize, Palette::Muted);
     Platform::Button& close =
         MenuStyle::Button(object, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {520, 150}, {0, 110}}, "Close",
@@ -126,7 +126,7 @@ void MainMenuScene::Build(Platform::Scene& scene) {
     MenuStyle::Background(canvas);
     auto& controller = scene.CreateObject("MainMenuController").AddComponent<MainMenuController>();
 
-    Platform::GameObject& menu = UiBuilder::Element(canvas, "MainMenu", Layout::Fill());
+    Platform::GameObject& menu = Platform::UiBuilder::Element(canvas, "MainMenu", Platform::UiLayout::Fill());
     menu.AddComponent<Engine::SafeAreaAdjuster>();
     BuildTitle(menu, MenuStyle::HeightAt(canvas, 0.75f), scale);
     controller.MenuButtons = &BuildButtons(menu, controller, MenuStyle::HeightAt(canvas, 0.33f), scale);

@@ -24,12 +24,12 @@ constexpr float cardShadow = 36;
 constexpr float trackHeight = 24;
 constexpr float handleSize = 72;
 
-Layout Centred(Platform::Vector2 size, Platform::Vector2 position = {}) {
+Platform::UiLayout Centred(Platform::Vector2 size, Platform::Vector2 position = {}) {
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position};
 }
 
-void Decoration(Platform::GameObject& canvas, const char* name, Platform::TexturePtr picture, const Layout& layout) {
-    Platform::Image& image = UiBuilder::Image(canvas, name, layout, Color::White());
+void Decoration(Platform::GameObject& canvas, const char* name, Platform::TexturePtr picture, const Platform::UiLayout& layout) {
+    Platform::Image& image = Platform::UiBuilder::Image(canvas, name, layout, Color::White());
     image.Picture = std::move(picture);
     image.RaycastTarget = false;
 }
@@ -62,7 +62,7 @@ void MenuStyle::Background(Platform::GameObject& canvas) {
     const Platform::Vector2 size = canvas.GetComponent<Platform::Canvas>()->Size();
     Decoration(canvas, "Background",
                Pictures::GradientRoundedRect(size.x, size.y, 0, Palette::Background, Palette::BackgroundDeep, scale),
-               Layout::Fill());
+               Platform::UiLayout::Fill());
     const Color faint = WithAlpha(Palette::InkOnDark, 0.05f);
     Decoration(canvas, "HexTopRight", Pictures::HexOutline(Assets::HexOrientation::FlatTop, 620, 26, faint, scale),
                {{1, 1}, {1, 1}, {0.5f, 0.5f}, {620, 537}, {-40, -150}});
@@ -82,9 +82,9 @@ Platform::Image& MenuStyle::Sliced(Platform::GameObject& object, Platform::Textu
     return image;
 }
 
-Platform::Image& MenuStyle::Icon(Platform::GameObject& parent, const std::string& name, const Layout& layout,
+Platform::Image& MenuStyle::Icon(Platform::GameObject& parent, const std::string& name, const Platform::UiLayout& layout,
                                  Assets::PictureIcon icon, Color color, float scale) {
-    Platform::Image& image = UiBuilder::Image(parent, name, layout, Color::White());
+    Platform::Image& image = Platform::UiBuilder::Image(parent, name, layout, Color::White());
     image.Picture = Pictures::Icon(icon, layout.size.y, color, scale);
     image.PreserveAspect = true;
     image.RaycastTarget = false;
@@ -120,10 +120,10 @@ Platform::TexturePtr MenuStyle::ButtonPicture(ButtonLook look, float height, flo
     return nullptr;
 }
 
-Platform::Button& MenuStyle::Button(Platform::GameObject& parent, const std::string& name, const Layout& layout,
+Platform::Button& MenuStyle::Button(Platform::GameObject& parent, const std::string& name, const Platform::UiLayout& layout,
                                     const std::string& text, ButtonLook look, float scale,
                                     std::optional<Assets::PictureIcon> icon) {
-    Platform::GameObject& object = UiBuilder::Element(parent, name, layout);
+    Platform::GameObject& object = Platform::UiBuilder::Element(parent, name, layout);
     Sliced(object, ButtonPicture(look, layout.size.y, scale), ButtonRadius, scale);
     Platform::Button& button = object.AddComponent<Platform::Button>();
     Platform::ColorBlock colors;
@@ -135,7 +135,7 @@ Platform::Button& MenuStyle::Button(Platform::GameObject& parent, const std::str
     // The lip along the bottom takes 7% of the height: centre the text on the face above it.
     const float lift = layout.size.y * 0.035f;
     const Color ink = TextColorOf(look);
-    Platform::Text& label = UiBuilder::Label(object, "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-48, 0}, {0, lift}}, text,
+    Platform::Text& label = Platform::UiBuilder::Label(object, "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-48, 0}, {0, lift}}, text,
                                              ButtonTextSize, ink, true);
     if (icon) {
         // Icon and text read as one group: the text is centred in the room right of the icon.
@@ -152,26 +152,26 @@ Platform::Button& MenuStyle::Button(Platform::GameObject& parent, const std::str
 
 Platform::Image& MenuStyle::Card(Platform::GameObject& object, float scale) {
     const float picture = 2 * (cardRadius + cardShadow) + 8;
-    Platform::GameObject& card = UiBuilder::Element(object, "Card", Layout::Fill(-cardShadow));
+    Platform::GameObject& card = Platform::UiBuilder::Element(object, "Card", Platform::UiLayout::Fill(-cardShadow));
     return Sliced(card, Pictures::Panel(picture, picture, cardRadius, cardShadow, Palette::Panel, scale),
                   cardRadius + cardShadow, scale);
 }
 
-Platform::Slider& MenuStyle::Slider(Platform::GameObject& parent, const std::string& name, const Layout& layout,
+Platform::Slider& MenuStyle::Slider(Platform::GameObject& parent, const std::string& name, const Platform::UiLayout& layout,
                                     float scale) {
-    Platform::GameObject& track = UiBuilder::Element(parent, name, layout);
+    Platform::GameObject& track = Platform::UiBuilder::Element(parent, name, layout);
     const float radius = trackHeight / 2;
     // Track and fill reach a radius past both ends, so the handle's centre meets their round ends.
     Platform::GameObject& bar =
-        UiBuilder::Element(track, "Track", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {trackHeight, trackHeight}, {}});
+        Platform::UiBuilder::Element(track, "Track", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {trackHeight, trackHeight}, {}});
     Sliced(bar, Pictures::RoundedRect(4 * radius, trackHeight, radius, Palette::Track, scale), radius, scale);
     Platform::GameObject& fill =
-        UiBuilder::Element(track, "Fill", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {trackHeight, trackHeight}, {-radius, 0}});
+        Platform::UiBuilder::Element(track, "Fill", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {trackHeight, trackHeight}, {-radius, 0}});
     Sliced(fill, Pictures::RoundedRect(4 * radius, trackHeight, radius, Palette::Accent, scale), radius, scale);
-    Platform::GameObject& handle = UiBuilder::Element(track, "Handle", Centred({handleSize, handleSize}));
+    Platform::GameObject& handle = Platform::UiBuilder::Element(track, "Handle", Centred({handleSize, handleSize}));
     Platform::Image& knob = handle.AddComponent<Platform::Image>();
     knob.Picture = Pictures::Circle(handleSize, Color::White(), scale);
-    Platform::Image& ring = UiBuilder::Image(handle, "Ring", Layout::Fill(), Color::White());
+    Platform::Image& ring = Platform::UiBuilder::Image(handle, "Ring", Platform::UiLayout::Fill(), Color::White());
     ring.Picture = Pictures::Ring(handleSize, 7, Palette::Accent, scale);
     ring.RaycastTarget = false;
 

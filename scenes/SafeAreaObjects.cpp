@@ -4,7 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Palette.h"
-#include "scenes/UiBuilder.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace Scenes {
 
@@ -19,9 +19,9 @@ void BuildBorders(Platform::GameObject& parent) {
     canvas.UiScaleMode = Platform::Canvas::ScaleMode::ConstantPixelSize;
     canvas.ConstantScaleFactor = 1;
     canvas.SetSortOrder(SafeAreaObjects::BordersSortOrder);
-    const Layout lowerLeft{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {}};
+    const Platform::UiLayout lowerLeft{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {}};
     for (const char* name : {"Bottom", "Left", "Top", "Right"})
-        UiBuilder::Image(borders, name, lowerLeft, BorderColor).RaycastTarget = false;
+        Platform::UiBuilder::Image(borders, name, lowerLeft, BorderColor).RaycastTarget = false;
     borders.SetActive(false);
 }
 

@@ -3,7 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Palette.h"
-#include "scenes/UiBuilder.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace Scenes {
 
@@ -11,7 +11,7 @@ void ScreenPlaceholder::Build(Platform::Scene& scene) {
     scene.CreateObject("Main Camera").AddComponent<Platform::Camera>().BackgroundColor = Palette::Background;
     Platform::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Platform::Canvas>();
-    UiBuilder::Label(canvas, scene.Name(), Layout::Fill(60), scene.Name(), 96, Palette::InkOnDark, true);
+    Platform::UiBuilder::Label(canvas, scene.Name(), Platform::UiLayout::Fill(60), scene.Name(), 96, Palette::InkOnDark, true);
 }
 
 }  // namespace Scenes

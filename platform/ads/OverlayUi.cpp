@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace Platform {
 
@@ -13,31 +14,21 @@ GameObject& OverlayUi::CreateCanvas(GameObject& parent, const std::string& name,
     return object;
 }
 
+namespace {
+UiLayout Centred(const OverlayUi::Box& box) { return {box.anchorMin, box.anchorMax, {0.5f, 0.5f}, box.size, box.position}; }
+}  // namespace
+
 GameObject& OverlayUi::Element(GameObject& parent, const std::string& name, const Box& box) {
-    GameObject& object = parent.CreateChild(name);
-    RectTransform& rect = object.AddComponent<RectTransform>();
-    rect.AnchorMin = box.anchorMin;
-    rect.AnchorMax = box.anchorMax;
-    rect.SizeDelta = box.size;
-    rect.AnchoredPosition = box.position;
-    return object;
+    return UiBuilder::Element(parent, name, Centred(box));
 }
 
 Image& OverlayUi::Panel(GameObject& parent, const std::string& name, const Box& box, Color color) {
-    Image& image = Element(parent, name, box).AddComponent<Image>();
-    image.Color = color;
-    return image;
+    return UiBuilder::Image(parent, name, Centred(box), color);
 }
 
 Text& OverlayUi::Label(GameObject& parent, const std::string& name, const Box& box, const std::string& text,
                        float fontSize, Color color, bool bold) {
-    Text& label = Element(parent, name, box).AddComponent<Text>();
-    label.SetText(text);
-    label.FontSize = fontSize;
-    label.Color = color;
-    label.Bold = bold;
-    label.RaycastTarget = false;
-    return label;
+    return UiBuilder::Label(parent, name, Centred(box), text, fontSize, color, bold);
 }
 
 Button& OverlayUi::TextButton(GameObject& parent, const std::string& name, const Box& box, const std::string& text,

@@ -27,9 +27,9 @@ void BuildDialogScreen(Platform::Scene& scene) {
     GameObject& canvas = Scenes::MenuStyle::CreateCanvas(scene);
     DialogBackdrop& backdrop = Scenes::DialogViews::Backdrop(canvas);
     for (const char* name : {"First", "Second"}) {
-        GameObject& dialog = Scenes::UiBuilder::Element(canvas, name, Scenes::Layout::Fill());
+        GameObject& dialog = Platform::UiBuilder::Element(canvas, name, Platform::UiLayout::Fill());
         dialog.AddComponent<Platform::CanvasGroup>().SetAlpha(0);
-        Scenes::UiBuilder::Element(dialog, "Panel", {});
+        Platform::UiBuilder::Element(dialog, "Panel", {});
         dialog.AddComponent<Animator>(Scenes::DialogAnimations::Dialog("Dialog", "Panel"));
         dialog.AddComponent<PlainDialog>().DialogBackdrop = &backdrop;
         dialog.SetActive(false);

@@ -10,41 +10,17 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace UiTest {
 
 using namespace Platform;
 
-struct Layout {
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 size{100, 100};
-    Vector2 position;
-};
-
-inline RectTransform& Place(GameObject& object, const Layout& layout) {
-    auto* rect = object.GetComponent<RectTransform>();
-    if (!rect) rect = &object.AddComponent<RectTransform>();
-    rect->AnchorMin = layout.anchorMin;
-    rect->AnchorMax = layout.anchorMax;
-    rect->Pivot = layout.pivot;
-    rect->SizeDelta = layout.size;
-    rect->AnchoredPosition = layout.position;
-    return *rect;
-}
-
-inline GameObject& Element(GameObject& parent, const char* name, const Layout& layout) {
-    GameObject& object = parent.CreateChild(name);
-    Place(object, layout);
-    return object;
-}
-
-inline Image& Panel(GameObject& parent, const char* name, const Layout& layout, Color color) {
-    Image& image = Element(parent, name, layout).AddComponent<Image>();
-    image.Color = color;
-    return image;
-}
+using Layout = UiLayout;
+// The shared interface builders under the names these tests use.
+inline constexpr auto Place = &UiBuilder::Place;
+inline constexpr auto Element = &UiBuilder::Element;
+inline constexpr auto Panel = &UiBuilder::Image;
 
 // A runtime on a phone-sized screen with one scene: an event system and a canvas of reference
 // 1080 × 1920 matching the width, so canvas units are two screen pixels at 540 × 960.

@@ -1,10 +1,10 @@
-#include "scenes/UiBuilder.h"
+#include "platform/ui/UiBuilder.h"
 
-namespace Scenes {
+namespace Platform {
 
-Layout Layout::Fill(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-2 * inset, -2 * inset}, {}}; }
+UiLayout UiLayout::Fill(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-2 * inset, -2 * inset}, {}}; }
 
-Platform::RectTransform& UiBuilder::Place(Platform::GameObject& object, const Layout& layout) {
+Platform::RectTransform& UiBuilder::Place(Platform::GameObject& object, const UiLayout& layout) {
     auto* rect = object.GetComponent<Platform::RectTransform>();
     if (!rect) rect = &object.AddComponent<Platform::RectTransform>();
     rect->AnchorMin = layout.anchorMin;
@@ -15,20 +15,20 @@ Platform::RectTransform& UiBuilder::Place(Platform::GameObject& object, const La
     return *rect;
 }
 
-Platform::GameObject& UiBuilder::Element(Platform::GameObject& parent, const std::string& name, const Layout& layout) {
+Platform::GameObject& UiBuilder::Element(Platform::GameObject& parent, const std::string& name, const UiLayout& layout) {
     Platform::GameObject& object = parent.CreateChild(name);
     Place(object, layout);
     return object;
 }
 
-Platform::Image& UiBuilder::Image(Platform::GameObject& parent, const std::string& name, const Layout& layout,
+Platform::Image& UiBuilder::Image(Platform::GameObject& parent, const std::string& name, const UiLayout& layout,
                                   Platform::Color color) {
     auto& image = Element(parent, name, layout).AddComponent<Platform::Image>();
     image.Color = color;
     return image;
 }
 
-Platform::Text& UiBuilder::Label(Platform::GameObject& parent, const std::string& name, const Layout& layout,
+Platform::Text& UiBuilder::Label(Platform::GameObject& parent, const std::string& name, const UiLayout& layout,
                                  const std::string& text, float fontSize, Platform::Color color, bool bold) {
     auto& label = Element(parent, name, layout).AddComponent<Platform::Text>();
     label.SetText(text);
@@ -39,4 +39,4 @@ Platform::Text& UiBuilder::Label(Platform::GameObject& parent, const std::string
     return label;
 }
 
-}  // namespace Scenes
+}  // namespace Platform
