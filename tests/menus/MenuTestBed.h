@@ -47,11 +47,7 @@ public:
         host.Step();
         Settle();
     }
-    bool Settle() {
-        const bool settled = host.StepUntil([] { return !Engine::GameEngine::Get()->Navigating(); });
-        host.Step(2);
-        return settled;
-    }
+    bool Settle() { return host.SettleNavigation(); }
     bool IsOpen(const std::string& scene) { return host.Runtime().Scenes().GetSceneByName(scene).IsLoaded(); }
 
     void TapAt(Platform::Vector2 position) { host.TapAt(position); }

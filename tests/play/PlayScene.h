@@ -90,10 +90,7 @@ public:
         host.Step();
         Settle();
     }
-    void Settle() {
-        host.StepUntil([] { return !Engine::GameEngine::Get()->Navigating(); });
-        host.Step(2);
-    }
+    void Settle() { host.SettleNavigation(); }
     // Until every cell has popped up.
     void WaitForBoard() { host.Step(120); }
     bool IsOpen(const std::string& scene) { return host.Runtime().Scenes().GetSceneByName(scene).IsLoaded(); }

@@ -64,11 +64,7 @@ public:
         host.Step();
         Settle();
     }
-    bool Settle() {
-        const bool settled = host.StepUntil([] { return !Engine::GameEngine::Get()->Navigating(); });
-        host.Step(2);
-        return settled;
-    }
+    bool Settle() { return host.SettleNavigation(); }
     bool WaitForConsentFlow() {
         return host.StepUntil([] { return Engine::UmpConsent::UmpConsent::Get()->canRequestAds; });
     }
@@ -79,7 +75,7 @@ public:
 
     // Frames in real time, as the statistics requests need, until the server has seen `target`.
     bool WaitForRequest(const std::string& target, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        return RealTimeUntil([&] { return server.Received(target); }, limit);
+        return host.StepInRealTimeUntil([&] { return server.Received(target); }, limit);
     }
     // Real time for requests still to come to arrive; true when none matched `unwanted`.
     bool NoRequestFor(const std::function<bool(const std::string&)>& unwanted,
@@ -89,16 +85,7 @@ public:
                 if (unwanted(target)) return true;
             return false;
         };
-        return !RealTimeUntil(seen, time);
-    }
-    bool RealTimeUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            host.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return !host.StepInRealTimeUntil(seen, time);
     }
 
     MainMenu::AskForRateDialog& RateDialog() {

@@ -13,7 +13,6 @@
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpSystem.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/stats/RealTimeFrames.h"
 #include "tests/support/TestHost.h"
 
 namespace {
@@ -177,7 +176,7 @@ protected:
 TEST_F(HttpSystemTest, RoutineAwaitsItsRequestOverLaterFrames) {
     server.Answer("/hello", {200, "hi", ""});
     StartFetch(server.Url() + "/hello");
-    ASSERT_TRUE(StatsTests::RealTimeFrames::Until(host, [&] { return response.has_value(); }));
+    ASSERT_TRUE(host.StepInRealTimeUntil([&] { return response.has_value(); }));
     EXPECT_EQ(response->body, "hi");
     EXPECT_GT(resumeFrame, startFrame);
     EXPECT_EQ(Platform::HttpSystem::InFlight(), 0u);
@@ -186,12 +185,12 @@ TEST_F(HttpSystemTest, RoutineAwaitsItsRequestOverLaterFrames) {
 TEST_F(HttpSystemTest, DestroyingTheOwnerCancelsItsRequest) {
     server.Hang("/slow");
     StartFetch(server.Url() + "/slow");
-    ASSERT_TRUE(StatsTests::RealTimeFrames::Until(host, [&] { return server.RequestCount() == 1; }));
+    ASSERT_TRUE(host.StepInRealTimeUntil([&] { return server.RequestCount() == 1; }));
     EXPECT_EQ(Platform::HttpSystem::InFlight(), 1u);
     Platform::GameObject::Destroy(*caller);
     host.Step();
     EXPECT_EQ(Platform::HttpSystem::InFlight(), 0u);
-    StatsTests::RealTimeFrames::For(host, 20ms);
+    host.StepInRealTimeFor(20ms);
     EXPECT_FALSE(response.has_value());
 }
 

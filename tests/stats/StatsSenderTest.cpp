@@ -17,7 +17,6 @@
 #include "platform/Time.h"
 #include "stats/StatsSender.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/stats/RealTimeFrames.h"
 #include "tests/support/TestHost.h"
 
 namespace {
@@ -25,7 +24,6 @@ namespace {
 using namespace std::chrono_literals;
 using StatsClient::StatsSender;
 using StatsTests::LoopbackServer;
-using StatsTests::RealTimeFrames;
 using StatsTests::Reply;
 using testing::ElementsAre;
 
@@ -77,7 +75,7 @@ protected:
     }
 
     bool WaitForRequests(std::size_t count) {
-        return RealTimeFrames::Until(*run, [&] { return server.RequestCount() >= count; });
+        return run->StepInRealTimeUntil([&] { return server.RequestCount() >= count; });
     }
     // Until the server has seen `count` requests and the sender has had time to read the answers.
     bool WaitForAnswers(std::size_t count) {
@@ -86,12 +84,12 @@ protected:
         return seen;
     }
     bool WaitForAnswersOrOff(std::size_t count) {
-        const bool seen = RealTimeFrames::Until(*run, [&] { return server.RequestCount() >= count || sender->Disabled(); });
+        const bool seen = run->StepInRealTimeUntil([&] { return server.RequestCount() >= count || sender->Disabled(); });
         Settle();
         return seen;
     }
     // Frames for a while, so that anything still to be sent would have gone out.
-    void Settle() { RealTimeFrames::For(*run, 100ms); }
+    void Settle() { run->StepInRealTimeFor(100ms); }
     std::string LastTarget() const { return server.Targets().back(); }
 
     std::filesystem::path file;
@@ -267,7 +265,7 @@ TEST_F(StatsSenderTest, RefusedConnectionSwitchesTheSenderOff) {
     StartRun();
     sender->Init(closedUrl, game);
     sender->Event("start");
-    ASSERT_TRUE(RealTimeFrames::Until(*run, [&] { return sender->Disabled(); }));
+    ASSERT_TRUE(run->StepInRealTimeUntil([&] { return sender->Disabled(); }));
     EXPECT_EQ(sender->GetSessionNumber(), 0);
 }
 

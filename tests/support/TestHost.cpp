@@ -1,5 +1,8 @@
 #include "tests/support/TestHost.h"
 
+#include <thread>
+
+#include "engine/GameEngine.h"
 #include "platform/Input.h"
 #include "platform/Systems.h"
 #include "platform/ui/UiQueries.h"
@@ -34,6 +37,26 @@ bool TestHost::StepUntil(const std::function<bool()>& condition, int maxFrames) 
         Step();
     }
     return condition();
+}
+
+bool TestHost::StepInRealTimeUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void TestHost::StepInRealTimeFor(std::chrono::milliseconds duration) {
+    StepInRealTimeUntil([] { return false; }, duration);
+}
+
+bool TestHost::SettleNavigation() {
+    const bool settled = StepUntil([] { return !Engine::GameEngine::Get()->Navigating(); });
+    Step(2);
+    return settled;
 }
 
 void TestHost::PressAt(Platform::Vector2 position) {
