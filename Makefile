@@ -4,7 +4,7 @@ TYPE    ?= RelWithDebInfo
 JOBS    ?= $(shell nproc)
 WERROR  := $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: deps configure build run test test-tsan test-asan bench levels verify-levels clean
+.PHONY: deps configure build run test test-tsan test-asan bench levels verify-levels crash-trials fuzz clean
 
 deps:
 	@scripts/deps.sh
@@ -46,6 +46,17 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
+
+# Kills the game with SIGKILL at random frames of a scripted session (TRIALS times, seeds
+# printed) and checks that the next run finds every solve and a valid saved board.
+TRIALS ?= 200
+crash-trials: build
+	@$(BUILD)/quillora-crash-trials --game $(BUILD)/quillora --trials $(TRIALS) $(ARGS)
+
+# Builds the libFuzzer programs with clang and runs each for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
 	@$(BUILD)/quillora-bench $(ARGS)
