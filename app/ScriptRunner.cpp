@@ -4,6 +4,9 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace App {
 
 using Platform::InputEvent;
@@ -52,15 +55,12 @@ bool ScriptRunner::Execute(const ScriptCommand& command, Platform::Runtime& runt
         }
         return _framesLeft-- <= 0;
     case Kind::Tap:
-        return Tap(command, Platform::Vector2(float(command.x), float(command.y)), "", runtime);
     case Kind::TapHex:
-        return Tap(command, _targets.HexCentre(command.q, command.r), "no cell at that board position", runtime);
     case Kind::TapObject:
-        return Tap(command, _targets.ObjectCentre(command.text), "no active object named \"" + command.text + "\"",
-                   runtime);
-    case Kind::TapText:
-        return Tap(command, _targets.ButtonCentre(command.text),
-                   "no active, visible button labelled \"" + command.text + "\"", runtime);
+    case Kind::TapText: return Tap(command, runtime);
+    case Kind::Locate:
+    case Kind::LocateHex: return Locate(command, runtime);
+    case Kind::Echo: Print(command.text); return true;
     case Kind::KeyBack:
         Platform::Input::Queue(InputEvent::Of(InputEvent::Kind::BackDown));
         Platform::Input::Queue(InputEvent::Of(InputEvent::Kind::BackUp));
@@ -75,16 +75,55 @@ bool ScriptRunner::Execute(const ScriptCommand& command, Platform::Runtime& runt
     return true;
 }
 
-bool ScriptRunner::Tap(const ScriptCommand& command, std::optional<Platform::Vector2> position,
-                       const std::string& missing, Platform::Runtime& runtime) {
-    if (!position) {
-        Fail(command, missing, runtime);
-        return false;
+std::optional<Platform::Vector2> ScriptRunner::PositionOf(const ScriptCommand& command, Platform::Runtime& runtime) {
+    using Kind = ScriptCommand::Kind;
+    std::optional<Platform::Vector2> position;
+    std::string missing;
+    switch (command.kind) {
+    case Kind::TapHex:
+    case Kind::LocateHex:
+        position = _targets.HexCentre(command.q, command.r);
+        missing = "no cell at that board position";
+        break;
+    case Kind::TapObject:
+        position = _targets.ObjectCentre(command.text);
+        missing = "no active object named \"" + command.text + "\"";
+        break;
+    case Kind::TapText:
+    case Kind::Locate:
+        position = _targets.ButtonCentre(command.text);
+        missing = "no active, visible button labelled \"" + command.text + "\"";
+        break;
+    default: position = Platform::Vector2(float(command.x), float(command.y));
     }
+    if (!position) Fail(command, missing, runtime);
+    return position;
+}
+
+bool ScriptRunner::Tap(const ScriptCommand& command, Platform::Runtime& runtime) {
+    const auto position = PositionOf(command, runtime);
+    if (!position) return false;
     Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerMove, *position));
     Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerDown, *position));
     _release = position;
     return true;
+}
+
+bool ScriptRunner::Locate(const ScriptCommand& command, Platform::Runtime& runtime) {
+    const auto position = PositionOf(command, runtime);
+    if (!position) return false;
+    const std::string what = command.kind == ScriptCommand::Kind::Locate
+                                 ? "\"" + command.text + "\""
+                                 : "hex " + std::to_string(command.q) + " " + std::to_string(command.r);
+    Print("located " + what + " at " + std::to_string(std::lround(position->x)) + " " +
+          std::to_string(std::lround(position->y)));
+    return true;
+}
+
+// Script output is read by whatever drives the run while it runs, so each line goes out at once.
+void ScriptRunner::Print(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
 }
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& problem, Platform::Runtime& runtime) {

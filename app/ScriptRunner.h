@@ -23,8 +23,12 @@ public:
 private:
     // Carries out one command; false when it has to wait for a later frame.
     bool Execute(const Platform::ScriptCommand& command, Platform::Runtime& runtime);
-    bool Tap(const Platform::ScriptCommand& command, std::optional<Platform::Vector2> position,
-             const std::string& missing, Platform::Runtime& runtime);
+    // Where a tap or a look-up lands; empty, and the run failed with a clear line, when the
+    // target is not there.
+    std::optional<Platform::Vector2> PositionOf(const Platform::ScriptCommand& command, Platform::Runtime& runtime);
+    bool Tap(const Platform::ScriptCommand& command, Platform::Runtime& runtime);
+    bool Locate(const Platform::ScriptCommand& command, Platform::Runtime& runtime);
+    static void Print(const std::string& line);
     void Fail(const Platform::ScriptCommand& command, const std::string& problem, Platform::Runtime& runtime);
 
     std::vector<Platform::ScriptCommand> _commands;

@@ -48,12 +48,14 @@ int ToCount(std::string_view word, std::string_view problem)
     return *count;
 }
 
-std::int32_t ToBoardCoordinate(std::string_view word)
+void FillBoardPosition(ScriptCommand& command, const Words& words, std::string_view name)
 {
-    const auto coordinate = ToNumber<std::int32_t>(word);
-    if (!coordinate)
-        throw Invalid{"tap-hex Q and R must be 32-bit whole numbers"};
-    return *coordinate;
+    const auto q = ToNumber<std::int32_t>(words[0]);
+    const auto r = ToNumber<std::int32_t>(words[1]);
+    if (!q || !r)
+        throw Invalid{std::string(name) + " Q and R must be 32-bit whole numbers"};
+    command.q = *q;
+    command.r = *r;
 }
 
 struct KeyName {
@@ -103,11 +105,7 @@ const std::vector<CommandSpec>& Commands()
              c.y = ToCount(w[1], problem);
          }},
         {"tap-hex", "Q R", "Q and R", "tap the centre of board position q, r in the Game scene", 2, false,
-         [](ScriptCommand& c, const Words& w) {
-             c.kind = Kind::TapHex;
-             c.q = ToBoardCoordinate(w[0]);
-             c.r = ToBoardCoordinate(w[1]);
-         }},
+         [](ScriptCommand& c, const Words& w) { c.kind = Kind::TapHex; FillBoardPosition(c, w, "tap-hex"); }},
         {"tap-object", "NAME", "NAME", "tap the first active object whose name or path ends with NAME", 0, true,
          [](ScriptCommand& c, const Words& w) { c.kind = Kind::TapObject; c.text = w[0]; }},
         {"tap-text", "TEXT", "TEXT", "tap the first visible button labelled TEXT (any case)", 0, true,
@@ -119,6 +117,12 @@ const std::vector<CommandSpec>& Commands()
          [](ScriptCommand& c, const Words& w) { c.kind = Kind::Screenshot; c.text = w[0]; }},
         {"quit", "", "", "end the run normally", 0, false,
          [](ScriptCommand& c, const Words&) { c.kind = Kind::Quit; }},
+        {"echo", "TEXT", "TEXT", "print TEXT on standard output", 0, true,
+         [](ScriptCommand& c, const Words& w) { c.kind = Kind::Echo; c.text = w[0]; }},
+        {"locate", "TEXT", "TEXT", "print where the first visible button labelled TEXT is, in screen pixels", 0, true,
+         [](ScriptCommand& c, const Words& w) { c.kind = Kind::Locate; c.text = w[0]; }},
+        {"locate-hex", "Q R", "Q and R", "print where board position q, r is, in screen pixels", 2, false,
+         [](ScriptCommand& c, const Words& w) { c.kind = Kind::LocateHex; FillBoardPosition(c, w, "locate-hex"); }},
     };
     return commands;
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/PreferencesStore.h"
@@ -69,6 +71,28 @@ TEST_F(HeadlessRun, FramesEndsTheRun) {
     EXPECT_EQ(result.err, "");
 }
 
+TEST_F(HeadlessRun, EchoAndLocatePrintOneLineEachAsTheRunGoes) {
+    const auto script = Write("locate.txt",
+                              "wait 0.5\necho at the menu\nlocate Levels\ntap-text Levels\nwait 0.5\n"
+                              "tap-text Tiny\nwait 0.5\ntap-text 1\nwait 1.5\nlocate-hex 0 0\nquit\n");
+    const auto result = Game({"--script", script.string(), "--size", "540x960"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::istringstream lines(result.out);
+    std::string echo, levels, hex;
+    std::getline(lines, echo);
+    std::getline(lines, levels);
+    std::getline(lines, hex);
+    EXPECT_EQ(echo, "at the menu");
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(levels.c_str(), "located \"Levels\" at %d %d", &x, &y), 2) << levels;
+    EXPECT_GT(x, 0);
+    EXPECT_LT(x, 540);
+    EXPECT_GT(y, 0);
+    EXPECT_LT(y, 960);
+    ASSERT_EQ(std::sscanf(hex.c_str(), "located hex 0 0 at %d %d", &x, &y), 2) << hex;
+    EXPECT_GT(y, 96) << "below the header";
+}
+
 struct BadStart {
     std::string name;
     std::vector<std::string> args;
@@ -98,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadStart{"BadScriptLine", {}, "frames 1\ntap 10\n", "", 2, "line 2"},
                     BadStart{"UnknownSetting", {}, "", R"({"statsUrl":"","colour":1})", 2, "colour"},
                     BadStart{"WrongSettingType", {}, "", R"({"statsUrl":5})", 2, "statsUrl"},
+                    BadStart{"LocateMissingLabel", {}, "frames 2\nlocate Nowhere\nquit\n", "", 1,
+                             "script line 2: \"locate Nowhere\": no active, visible button labelled \"Nowhere\""},
                     BadStart{"MissingObject", {}, "frames 2\ntap-object NoSuchButton\nquit\n", "", 1,
                              "script line 2: \"tap-object NoSuchButton\": no active object named \"NoSuchButton\""}),
     [](const auto& info) { return info.param.name; });

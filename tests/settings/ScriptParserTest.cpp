@@ -102,6 +102,9 @@ TEST(ScriptParser, ArgumentsCommentsAndLineEndings)
         {"screenshot out#1.png", Command(Kind::Screenshot, 1, "screenshot out#1.png", [](auto& c) { c.text = "out#1.png"; })},
         {"quit # done", Command(Kind::Quit, 1, "quit # done")},
         {"quit\r", Command(Kind::Quit, 1, "quit")},
+        {"echo phase swap # 2", Command(Kind::Echo, 1, "echo phase swap # 2", [](auto& c) { c.text = "phase swap # 2"; })},
+        {"locate  Play ", Command(Kind::Locate, 1, "locate  Play ", [](auto& c) { c.text = "Play"; })},
+        {"locate-hex 1 -1", Command(Kind::LocateHex, 1, "locate-hex 1 -1", [](auto& c) { c.q = 1; c.r = -1; })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -156,6 +159,9 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong)
         {"tap-hex 1", "tap-hex needs Q and R"},
         {"tap-hex 2147483648 0", "tap-hex Q and R must be 32-bit whole numbers"},
         {"tap-hex 0 x", "tap-hex Q and R must be 32-bit"},
+        {"locate-hex 0 2147483648", "locate-hex Q and R must be 32-bit whole numbers"},
+        {"locate", "locate needs TEXT"},
+        {"echo   ", "echo needs TEXT"},
         {"tap-object", "tap-object needs NAME"},
         {"tap-text   ", "tap-text needs TEXT"},
         {"screenshot", "screenshot needs FILE"},
@@ -211,7 +217,8 @@ TEST(ScriptParser, HelpHasOneLinePerCommand)
 {
     const auto lines = ScriptParser::HelpLines();
     const std::vector<std::string> usages{"wait SECONDS", "frames N", "tap X Y", "tap-hex Q R", "tap-object NAME",
-                                          "tap-text TEXT", "key NAME", "screenshot FILE", "quit"};
+                                          "tap-text TEXT", "key NAME", "screenshot FILE", "quit", "echo TEXT",
+                                          "locate TEXT", "locate-hex Q R"};
     ASSERT_EQ(lines.size(), usages.size());
     for (std::size_t i = 0; i < usages.size(); ++i)
         EXPECT_EQ(lines[i].rfind("  " + usages[i] + " ", 0), 0u) << lines[i];
