@@ -11,9 +11,10 @@ namespace {
 // Equality of floats, so 0 and −0 count as one value.
 std::int32_t DistinctCount(std::vector<float> values)
 {
-    std::ranges::sort(values);
-    const auto duplicates = std::ranges::unique(values, [](float a, float b) { return a == b; });
-    return static_cast<std::int32_t>(values.size() - duplicates.size());
+    // Iterator forms: clang 14 (the fuzz build) cannot compile the ranges::unique result.
+    std::sort(values.begin(), values.end());
+    const auto end = std::unique(values.begin(), values.end(), [](float a, float b) { return a == b; });
+    return static_cast<std::int32_t>(end - values.begin());
 }
 
 }
