@@ -1,0 +1,25 @@
+#include "trials/KillPoint.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Trials {
+
+KillPoint KillPoint::Draw(SeedSequence& random, const std::vector<std::string>& phases) {
+    if (phases.empty()) throw std::invalid_argument("a session without phase markers cannot be killed at one");
+    const std::size_t index = random.Between(0, phases.size() - 1);
+    KillPoint point;
+    point.phase = phases[index];
+    for (std::size_t i = 0; i < index; ++i)
+        if (phases[i] == point.phase) ++point.occurrence;
+    const double fraction = static_cast<double>(random.Next() >> 11) / static_cast<double>(1ull << 53);
+    point.delayMicroseconds =
+        static_cast<std::int64_t>(std::pow(static_cast<double>(MaxDelayMicroseconds), fraction));
+    return point;
+}
+
+std::string KillPoint::Describe() const {
+    return phase + "#" + std::to_string(occurrence + 1) + " +" + std::to_string(delayMicroseconds) + "us";
+}
+
+}  // namespace Trials
