@@ -3,7 +3,10 @@
 #include "levelgen/lib/PackGenerator.h"
 #include "levelgen/lib/LevelProof.h"
 #include "levelgen/lib/PackVerifier.h"
+#include "levelgen/lib/ParSolver.h"
+#include "levelgen/lib/ParTable.h"
 #include "levels/LevelPackLoader.h"
+#include "levels/LevelPars.h"
 #include "platform/TextResources.h"
 
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -28,12 +32,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* Usage =
     "usage: quillora-levelgen [--seed N] [--out DIR] [--pack ID] [--jobs N]\n"
-    "       quillora-levelgen --verify [--resources DIR] [--jobs N]\n"
-    "Writes LevelPacks/levelpack1..5 into DIR (default: the source tree's resources/LevelPacks),\n"
-    "or, with --verify, proves every level of the packs under DIR/LevelPacks uniquely solvable.\n";
+    "       quillora-levelgen --verify [--resources DIR] [--pack ID] [--jobs N]\n"
+    "       quillora-levelgen --par [--resources DIR] [--jobs N]\n"
+    "Writes LevelPacks/levelpack1..5 into DIR (default: the source tree's resources/LevelPacks);\n"
+    "with --verify, proves every level of the packs under DIR/LevelPacks uniquely solvable and\n"
+    "DIR/LevelPar.json right; with --par, writes DIR/LevelPar.json, the fewest swaps that solve\n"
+    "each level of those packs.\n";
 
 struct Options {
     bool Verify = false;
+    bool Par = false;
     std::uint64_t Seed = PackGenerator::DefaultSeed;
     std::filesystem::path Out = QUILLORA_RESOURCES_DIR "/LevelPacks";
     std::filesystem::path Resources = QUILLORA_RESOURCES_DIR;
@@ -61,6 +69,8 @@ Options Parse(int argc, char** argv)
         try {
             if (option == "--verify") {
                 options.Verify = true;
+            } else if (option == "--par") {
+                options.Par = true;
             } else if (option == "--seed") {
                 options.Seed = std::stoull(value());
             } else if (option == "--out") {
@@ -80,6 +90,12 @@ Options Parse(int argc, char** argv)
         } catch (const std::logic_error&) {
             Refuse("bad number for " + option);
         }
+    }
+    if (options.Verify && options.Par) {
+        Refuse("--verify and --par are two runs");
+    }
+    if (options.Par && options.Pack) {
+        Refuse("--par writes the pars of every pack");
     }
     return options;
 }
@@ -150,9 +166,13 @@ int Generate(const Options& options)
     return 0;
 }
 
-int Verify(const Options& options)
+using LevelCheck = std::function<std::vector<std::string>(const std::string& pack, int number,
+    const Engine::LevelPack::Level& level)>;
+
+// Loads every level of the selected packs and checks it on `jobs` threads; each problem is one
+// line on standard error. Returns how many there were.
+int CheckLevels(const Options& options, const LevelCheck& check)
 {
-    Platform::TextResources::SetRoot(options.Resources);
     struct Job {
         std::string Pack;
         int Number;
@@ -163,9 +183,7 @@ int Verify(const Options& options)
             jobs.push_back({plan.Id, number});
         }
     }
-    const auto start = Clock::now();
     std::atomic<std::size_t> next{0};
-    std::atomic<std::int64_t> mostNodes{0};
     std::mutex output;
     int failures = 0;
     auto work = [&] {
@@ -173,13 +191,7 @@ int Verify(const Options& options)
             const Job& job = jobs[index];
             std::vector<std::string> problems;
             try {
-                const auto level = Engine::LevelPack::LevelPackLoader::Load(job.Pack, job.Number - 1);
-                const PackVerifier::Verdict verdict
-                    = PackVerifier::VerifyLevel(job.Pack, job.Number, level, LevelProof::GenerousNodeLimit);
-                problems = verdict.Problems;
-                std::int64_t seen = mostNodes.load();
-                while (verdict.Nodes > seen && !mostNodes.compare_exchange_weak(seen, verdict.Nodes)) {
-                }
+                problems = check(job.Pack, job.Number, Engine::LevelPack::LevelPackLoader::Load(job.Pack, job.Number - 1));
             } catch (const std::exception& error) {
                 problems.push_back(error.what());
             }
@@ -197,13 +209,106 @@ int Verify(const Options& options)
     for (std::thread& worker : workers) {
         worker.join();
     }
+    return failures;
+}
+
+// The pars of the selected packs, filled in by the level checks; one slot per level, so the
+// threads never share one.
+struct ParsFound {
+    std::vector<ParTable::Pack> Packs;
+
+    explicit ParsFound(const std::vector<PackPlan>& plans)
+    {
+        for (const PackPlan& plan : plans) {
+            Packs.push_back({plan.Id, std::vector<int>(plan.LevelCount, -1)});
+        }
+    }
+
+    int& Slot(const std::string& pack, int number)
+    {
+        const auto entry = std::find_if(Packs.begin(), Packs.end(), [&](const ParTable::Pack& p) { return p.Id == pack; });
+        return entry->Pars[number - 1];
+    }
+};
+
+// Every level's par against the one LevelPar.json gives it.
+int CheckParFile(const ParsFound& found)
+{
+    std::string text;
+    try {
+        text = Platform::TextResources::Load(Engine::LevelPars::ResourcePath);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << " (write it with --par)\n";
+        return 1;
+    }
+    const Engine::LevelPars shipped = Engine::LevelPars::Parse(text);
+    int failures = 0;
+    for (const ParTable::Pack& pack : found.Packs) {
+        for (std::size_t level = 0; level < pack.Pars.size(); ++level) {
+            const std::optional<int> listed = shipped.For(pack.Id, static_cast<int>(level) + 1);
+            if (listed != pack.Pars[level]) {
+                std::cerr << pack.Id << " level " << level + 1 << ": " << Engine::LevelPars::ResourcePath << " gives "
+                          << (listed ? std::to_string(*listed) : "no par") << ", the par is " << pack.Pars[level]
+                          << " (write it with --par)\n";
+                ++failures;
+            }
+        }
+    }
+    return failures;
+}
+
+int Verify(const Options& options)
+{
+    Platform::TextResources::SetRoot(options.Resources);
+    const auto start = Clock::now();
+    std::atomic<std::int64_t> mostNodes{0};
+    ParsFound pars(SelectedPlans(options));
+    int failures = CheckLevels(options, [&](const std::string& pack, int number, const Engine::LevelPack::Level& level) {
+        const PackVerifier::Verdict verdict
+            = PackVerifier::VerifyLevel(pack, number, level, LevelProof::GenerousNodeLimit);
+        std::int64_t seen = mostNodes.load();
+        while (verdict.Nodes > seen && !mostNodes.compare_exchange_weak(seen, verdict.Nodes)) {
+        }
+        // Proven uniquely solvable, so the targets are the one arrangement to reach.
+        if (verdict.Problems.empty()) {
+            pars.Slot(pack, number) = ParSolver::SolveForTargets(level).Par;
+        }
+        return verdict.Problems;
+    });
+    if (failures == 0) {
+        failures += CheckParFile(pars);
+    }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (failures > 0) {
         std::cerr << failures << " problems in the level packs\n";
         return 1;
     }
-    std::printf("%zu levels valid and uniquely solvable (%.1f s, at most %lld search steps for one level)\n",
-        jobs.size(), seconds, static_cast<long long>(mostNodes.load()));
+    std::size_t levels = 0;
+    for (const ParTable::Pack& pack : pars.Packs) {
+        levels += pack.Pars.size();
+    }
+    std::printf("%zu levels valid and uniquely solvable, their pars as listed (%.1f s, at most %lld search steps for one level)\n",
+        levels, seconds, static_cast<long long>(mostNodes.load()));
+    return 0;
+}
+
+int WritePars(const Options& options)
+{
+    Platform::TextResources::SetRoot(options.Resources);
+    const auto start = Clock::now();
+    ParsFound pars(SelectedPlans(options));
+    const int failures = CheckLevels(options, [&](const std::string& pack, int number, const Engine::LevelPack::Level& level) {
+        pars.Slot(pack, number) = ParSolver::Solve(level).Par;
+        return std::vector<std::string>();
+    });
+    if (failures > 0) {
+        std::cerr << failures << " levels without a par; " << Engine::LevelPars::ResourcePath << " left as it was\n";
+        return 1;
+    }
+    PackFiles::Write(options.Resources, Engine::LevelPars::ResourcePath, ParTable::ToJson(pars.Packs));
+    std::printf("pars of %zu packs written to %s in %.1f s\n", pars.Packs.size(),
+        (options.Resources / Engine::LevelPars::ResourcePath).string().c_str(),
+        std::chrono::duration<double>(Clock::now() - start).count());
     return 0;
 }
 
@@ -213,6 +318,9 @@ int main(int argc, char** argv)
 {
     const Options options = Parse(argc, argv);
     try {
+        if (options.Par) {
+            return WritePars(options);
+        }
         return options.Verify ? Verify(options) : Generate(options);
     } catch (const std::exception& error) {
         std::cerr << "quillora-levelgen: " << error.what() << "\n";

@@ -19,23 +19,22 @@ UniquenessSolver::UniquenessSolver(const HexBoard& board, std::vector<EdgeSignat
 
 void UniquenessSolver::BuildKinds()
 {
-    std::vector<EdgeSignature> kinds;
     for (const EdgeSignature& signature : _targets) {
-        auto found = std::find(kinds.begin(), kinds.end(), signature);
-        if (found == kinds.end()) {
-            kinds.push_back(signature);
+        auto found = std::find(_kinds.begin(), _kinds.end(), signature);
+        if (found == _kinds.end()) {
+            _kinds.push_back(signature);
             _kindCount.push_back(0);
-            found = kinds.end() - 1;
+            found = _kinds.end() - 1;
         }
-        const int kind = static_cast<int>(found - kinds.begin());
+        const int kind = static_cast<int>(found - _kinds.begin());
         _targetKind.push_back(kind);
         ++_kindCount[kind];
     }
-    if (kinds.size() > TypeSet::Capacity) {
-        throw std::length_error(std::to_string(kinds.size()) + " different cells, the solver handles at most "
+    if (_kinds.size() > TypeSet::Capacity) {
+        throw std::length_error(std::to_string(_kinds.size()) + " different cells, the solver handles at most "
             + std::to_string(TypeSet::Capacity));
     }
-    for (const EdgeSignature& signature : kinds) {
+    for (const EdgeSignature& signature : _kinds) {
         std::array<int, 6> values{};
         for (int edge = 0; edge < 6; ++edge) {
             values[edge] = EdgeValue(signature, edge);
@@ -250,12 +249,13 @@ void UniquenessSolver::Record(const Domains& domains)
     std::vector<Game::Solution::SignatureEntry> entries;
     std::vector<int> placedOfKind(KindCount(), 0);
     std::vector<int> differences;
+    std::vector<int> arrangement;
     for (int cell = 0; cell < _board.Size(); ++cell) {
         const int kind = domains[cell].First();
         ++placedOfKind[kind];
-        const int target = _targetKind[cell];
-        entries.push_back({_board.PositionOf(cell), _targets[std::find(_targetKind.begin(), _targetKind.end(), kind) - _targetKind.begin()]});
-        if (kind != target) {
+        arrangement.push_back(kind);
+        entries.push_back({_board.PositionOf(cell), _kinds[kind]});
+        if (kind != _targetKind[cell]) {
             differences.push_back(cell);
         }
     }
@@ -263,6 +263,7 @@ void UniquenessSolver::Record(const Domains& domains)
         throw std::logic_error("the solver accepted an arrangement that the solution rule rejects");
     }
     ++_result.Solutions;
+    _result.Arrangements.push_back(std::move(arrangement));
     if (!differences.empty()) {
         _result.Differences = differences;
     }

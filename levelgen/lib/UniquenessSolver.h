@@ -27,6 +27,8 @@ public:
         bool Exhausted = false;
         // Positions where an accepted arrangement other than the targets puts another kind.
         std::vector<int> Differences;
+        // Every accepted arrangement found: the kind at each board cell.
+        std::vector<std::vector<int>> Arrangements;
     };
 
     // `targets[cell]` is the signature of the cell that belongs at board cell `cell`;
@@ -38,6 +40,7 @@ public:
     Result Solve(std::int64_t nodeLimit, int maxSolutions = 2);
 
     int KindCount() const { return static_cast<int>(_kindCount.size()); }
+    const Game::Solution::EdgeSignature& Signature(int kind) const { return _kinds[kind]; }
 
 private:
     using Domains = std::vector<TypeSet>;
@@ -56,6 +59,7 @@ private:
     std::vector<bool> _locked;
     // Small codes for what a signature holds on an edge: 0 none, then one per path number.
     std::vector<std::int32_t> _pathCodes;
+    std::vector<Game::Solution::EdgeSignature> _kinds;
     std::vector<int> _targetKind;
     std::vector<std::array<int, 6>> _kindEdges;
     std::vector<int> _kindCount;

@@ -1,0 +1,174 @@
+#include "levelgen/lib/ParSolver.h"
+
+#include "board/EdgeSignatureBuilder.h"
+#include "levelgen/lib/BoardModel.h"
+#include "levelgen/lib/CyclePacking.h"
+#include "levelgen/lib/HexBoard.h"
+#include "levelgen/lib/LevelProof.h"
+#include "levelgen/lib/UniquenessSolver.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace LevelGen {
+
+using Engine::LevelPack::Cell;
+using Engine::LevelPack::Level;
+using Game::Solution::EdgeSignature;
+
+namespace {
+
+// A level on its target board: the signature that belongs at each board cell and the
+// signature standing there at the start.
+struct Layout {
+    HexBoard Board;
+    std::vector<EdgeSignature> Targets;
+    std::vector<EdgeSignature> Start;
+    std::vector<bool> Locked;
+};
+
+HexBoard TargetBoard(const Level& level)
+{
+    std::vector<HexPosition> targets;
+    for (const Cell& cell : level.Cells) {
+        targets.push_back({cell.TargetX, cell.TargetY});
+    }
+    return HexBoard(targets);
+}
+
+Layout LayoutOf(const Level& level)
+{
+    Layout layout{TargetBoard(level), {}, {}, {}};
+    const int size = layout.Board.Size();
+    if (size != static_cast<int>(level.Cells.size())) {
+        throw std::invalid_argument("two cells belong at the same position");
+    }
+    layout.Targets.resize(size);
+    layout.Start.resize(size);
+    layout.Locked.assign(size, false);
+    std::vector<bool> started(size, false);
+    for (const Cell& cell : level.Cells) {
+        const EdgeSignature signature = Game::Solution::EdgeSignatureBuilder::FromLines(cell.Lines);
+        const int target = layout.Board.IndexOf({cell.TargetX, cell.TargetY});
+        const int start = layout.Board.IndexOf({cell.X, cell.Y});
+        if (start == HexBoard::Outside || started[start]) {
+            throw std::invalid_argument("the start positions are not the target positions");
+        }
+        if (cell.Locked && start != target) {
+            throw std::invalid_argument("cell " + std::to_string(cell.Id) + " is locked off its target");
+        }
+        started[start] = true;
+        layout.Targets[target] = signature;
+        layout.Start[start] = signature;
+        layout.Locked[target] = cell.Locked;
+    }
+    return layout;
+}
+
+// Small numbers for signatures, in order of first sight.
+int KindOf(const EdgeSignature& signature, std::vector<EdgeSignature>& kinds)
+{
+    const auto found = std::find(kinds.begin(), kinds.end(), signature);
+    if (found != kinds.end()) {
+        return static_cast<int>(found - kinds.begin());
+    }
+    kinds.push_back(signature);
+    return static_cast<int>(kinds.size()) - 1;
+}
+
+// A cycle of board cells p1 .. pL, the cell at each going on to the next: L - 1 swaps, each
+// with p1, every one putting one cell in its place.
+void AddSwaps(const std::vector<int>& cycle, const HexBoard& board, std::vector<ParSolver::Swap>& swaps)
+{
+    for (std::size_t step = 1; step < cycle.size(); ++step) {
+        swaps.push_back({board.PositionOf(cycle.front()), board.PositionOf(cycle[step])});
+    }
+}
+
+std::vector<ParSolver::Swap> SwapsTowards(const Layout& layout, const std::vector<EdgeSignature>& goal)
+{
+    // An edge per cell holding the wrong kind, from the kind it needs to the kind it holds:
+    // along a cycle's edges each cell holds the kind that the next one needs.
+    std::vector<EdgeSignature> kinds;
+    std::vector<CyclePacking::Edge> edges;
+    std::vector<int> cellOfEdge;
+    for (int cell = 0; cell < layout.Board.Size(); ++cell) {
+        if (!(layout.Start[cell] == goal[cell])) {
+            const int needs = KindOf(goal[cell], kinds);
+            edges.push_back({needs, KindOf(layout.Start[cell], kinds)});
+            cellOfEdge.push_back(cell);
+        }
+    }
+    std::vector<ParSolver::Swap> swaps;
+    for (const std::vector<int>& cycle : CyclePacking::MostCycles(edges)) {
+        std::vector<int> cells;
+        for (int edge : cycle) {
+            cells.push_back(cellOfEdge[edge]);
+        }
+        AddSwaps(cells, layout.Board, swaps);
+    }
+    return swaps;
+}
+
+// The shortest of the ways to the goals, checked against the game's rule on the board it leads to.
+ParSolver::Result Shortest(const Level& level, const Layout& layout, const std::vector<std::vector<EdgeSignature>>& goals)
+{
+    ParSolver::Result best;
+    best.Par = -1;
+    for (const std::vector<EdgeSignature>& goal : goals) {
+        std::vector<ParSolver::Swap> swaps = SwapsTowards(layout, goal);
+        if (best.Par < 0 || static_cast<int>(swaps.size()) < best.Par) {
+            best = {static_cast<int>(swaps.size()), std::move(swaps)};
+        }
+    }
+    if (!ParSolver::Solves(level, best.Swaps)) {
+        throw std::logic_error("the par's swaps leave the level unsolved");
+    }
+    return best;
+}
+
+}
+
+ParSolver::Result ParSolver::Solve(const Level& level)
+{
+    const Layout layout = LayoutOf(level);
+    UniquenessSolver solver(layout.Board, layout.Targets, layout.Locked);
+    const UniquenessSolver::Result found = solver.Solve(LevelProof::GenerousNodeLimit, MaxArrangements + 1);
+    if (found.Exhausted || found.Solutions > MaxArrangements) {
+        throw std::runtime_error("too many arrangements solve the level to compare them all");
+    }
+    if (found.Solutions == 0) {
+        throw std::runtime_error("no arrangement of the cells solves the level");
+    }
+    std::vector<std::vector<EdgeSignature>> goals;
+    for (const std::vector<int>& arrangement : found.Arrangements) {
+        std::vector<EdgeSignature>& goal = goals.emplace_back();
+        for (int kind : arrangement) {
+            goal.push_back(solver.Signature(kind));
+        }
+    }
+    return Shortest(level, layout, goals);
+}
+
+ParSolver::Result ParSolver::SolveForTargets(const Level& level)
+{
+    const Layout layout = LayoutOf(level);
+    return Shortest(level, layout, {layout.Targets});
+}
+
+bool ParSolver::Solves(const Level& level, const std::vector<Swap>& swaps)
+{
+    BoardModel model(level);
+    for (const Swap& swap : swaps) {
+        const int first = model.CellAt(swap.First);
+        const int second = model.CellAt(swap.Second);
+        if (first < 0 || second < 0 || level.Cells[first].Locked || level.Cells[second].Locked) {
+            return false;
+        }
+        model.Swap(swap.First, swap.Second);
+    }
+    return model.IsSolved();
+}
+
+}
