@@ -1,5 +1,6 @@
 #include "platform/AppSettings.h"
 
+#include "platform/QuotedText.h"
 #include "platform/SettingsError.h"
 #include "platform/TextFile.h"
 
@@ -345,8 +346,9 @@ Json ParseObjectText(std::string_view json, std::string_view source)
     try {
         return Json::parse(json.begin(), json.end(), rejectDuplicates);
     } catch (const Json::exception& error) {  // syntax errors, and numbers beyond a double
+        // The message quotes the bytes last read, which may be control bytes (DEL included).
         const std::string what = error.what();
-        Fail(source, "not valid JSON: " + what.substr(what.find(']') + 2));
+        Fail(source, "not valid JSON: " + QuotedText::EscapeControls(what.substr(what.find(']') + 2)));
     }
 }
 

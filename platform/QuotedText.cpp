@@ -33,14 +33,18 @@ void AppendEscaped(std::string& out, unsigned char c)
 std::string QuotedText::Quote(std::string_view text)
 {
     const std::size_t shown = ShownLength(text);
-    std::string out = "\"";
-    for (unsigned char c : text.substr(0, shown)) {
+    return "\"" + EscapeControls(text.substr(0, shown)) + (shown < text.size() ? "...\"" : "\"");
+}
+
+std::string QuotedText::EscapeControls(std::string_view text)
+{
+    std::string out;
+    for (unsigned char c : text) {
         if (IsControl(c))
             AppendEscaped(out, c);
         else
             out += static_cast<char>(c);
     }
-    out += shown < text.size() ? "...\"" : "\"";
     return out;
 }
 

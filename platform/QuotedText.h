@@ -10,6 +10,8 @@ namespace Platform {
 class QuotedText {
 public:
     static std::string Quote(std::string_view text);
+    // The text as it is but for its control bytes, written as \xNN.
+    static std::string EscapeControls(std::string_view text);
 };
 
 }  // namespace Platform

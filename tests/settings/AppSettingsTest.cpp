@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -141,6 +142,8 @@ TEST(AppSettings, BadSettingsNameTheKeyAndTheProblem)
         {"{\"statsUrl\": \"x\",}", {"not valid JSON"}},
         {"{} {}", {"not valid JSON"}},
         {"// c\n{}", {"not valid JSON"}},
+        {"\x7f\n{}", {"not valid JSON", "\\x7F"}},
+        {"{\"statsUrl\": \x1b[2J}", {"not valid JSON"}},
         {"[]", {"expected a JSON object, got array"}},
         {"\"statsUrl\"", {"expected a JSON object, got string"}},
         {"null", {"expected a JSON object, got null"}},
@@ -209,7 +212,8 @@ TEST(AppSettings, BadSettingsNameTheKeyAndTheProblem)
         } catch (const SettingsError& error) {
             const std::string message = error.what();
             EXPECT_EQ(message.rfind("my.json: ", 0), 0u) << message;
-            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+            EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+                << "control byte in " << message;
             EXPECT_LT(message.size(), 300u) << message;
             for (const auto& fragment : c.fragments)
                 EXPECT_NE(message.find(fragment), std::string::npos) << message << " lacks " << fragment;
