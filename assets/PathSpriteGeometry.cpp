@@ -79,4 +79,10 @@ std::vector<Vector2> PathSpriteGeometry::RibbonOutline(int edgeDistance, float w
     return outline;
 }
 
+std::vector<Vector2> PathSpriteGeometry::Middle(int edgeDistance) const {
+    std::vector<Vector2> points;
+    for (const Sample& s : Centreline(edgeDistance, 0)) points.push_back(s.point);
+    return points;
+}
+
 }  // namespace Assets

@@ -35,6 +35,9 @@ public:
     // the top side (0: to the centre, where the end disc is added separately), running `overshoot`
     // past each side it reaches.
     std::vector<Platform::Vector2> RibbonOutline(int edgeDistance, float width, float overshoot) const;
+    // The ribbon's middle from the top side to its other end (the centre for a path end), not
+    // running past the sides.
+    std::vector<Platform::Vector2> Middle(int edgeDistance) const;
 
 private:
     struct Sample {

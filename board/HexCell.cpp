@@ -22,6 +22,9 @@ namespace {
 constexpr float LayerDepthStep = -0.001f;
 constexpr float LinesDepth = -0.01f;
 constexpr float LineOverBorder = 0.0001f;
+// Just in front of its line, still behind the border of the layer above.
+constexpr float MarkOverLine = 0.00005f;
+constexpr const char* MarkName = "Path Mark";
 constexpr float SelectedDepth = -2.0f;
 constexpr float EmergedScale = 0.99f;
 constexpr float EmergeDuration = 0.8f;
@@ -80,11 +83,27 @@ void HexCell::CreatePathLineBorder(const PathLineData& pathLineData, float z, Pl
 }
 
 void HexCell::CreatePathLine(const PathLineData& pathLineData, float z, Platform::GameObject& parent) {
-    CreateLineObject("Path Line", pathLineData, z, parent, GetSprite(pathLineData), GetColor(pathLineData));
+    Platform::GameObject& line =
+        CreateLineObject("Path Line", pathLineData, z, parent, GetSprite(pathLineData), GetColor(pathLineData));
+    CreatePathMark(pathLineData, line);
 }
 
-void HexCell::CreateLineObject(const char* name, const PathLineData& pathLineData, float z,
-                               Platform::GameObject& parent, const Platform::Sprite& sprite, Platform::Color color) {
+// A child of the line, so it turns with it; made even while marks are off, so that switching
+// them on needs no new objects and a composed cell already knows it as one of its parts.
+void HexCell::CreatePathMark(const PathLineData& pathLineData, Platform::GameObject& line) {
+    Platform::GameObject& mark = line.CreateChild(MarkName);
+    mark.GetTransform().SetLocalPosition({0, 0, -MarkOverLine});
+    auto& renderer = mark.AddComponent<Platform::SpriteRenderer>();
+    renderer.Sprite = GetMarkSprite(pathLineData);
+    renderer.Color = GetMarkColor(pathLineData);
+    mark.SetActive(_settings->ShowPathMarks);
+}
+
+Platform::GameObject* HexCell::MarkOf(const Platform::GameObject& line) { return line.FindChild(MarkName); }
+
+Platform::GameObject& HexCell::CreateLineObject(const char* name, const PathLineData& pathLineData, float z,
+                                                Platform::GameObject& parent, const Platform::Sprite& sprite,
+                                                Platform::Color color) {
     Platform::GameObject& line = Platform::GameObject::Instantiate(*_references->PathLineTemplate, &parent);
     line.SetName(name);
     line.GetTransform().SetLocalPosition({0, 0, z});
@@ -93,6 +112,7 @@ void HexCell::CreateLineObject(const char* name, const PathLineData& pathLineDat
     renderer->Sprite = sprite;
     renderer->Color = color;
     line.GetTransform().SetLocalRotation(GetRotation(pathLineData));
+    return line;
 }
 
 int HexCell::CalculateEdgeDistance(const PathLineData& pathLineData) {
@@ -142,13 +162,33 @@ Platform::Color HexCell::GetBorderColor(const PathLineData& pathLineData) const 
     return ((*_settings).*BorderColors[ColorIndex(pathLineData.PathNumber)])();
 }
 
+// One shape per path colour, so paths that share colour 4 share its shape too.
+const Platform::Sprite& HexCell::GetMarkSprite(const PathLineData& pathLineData) const {
+    return _references->PathMarkSprites[ColorIndex(pathLineData.PathNumber)][CalculateEdgeDistance(pathLineData)];
+}
+
+Platform::Color HexCell::GetMarkColor(const PathLineData& pathLineData) const {
+    return _settings->PathMarkColorOn(GetColor(pathLineData));
+}
+
 void HexCell::UpdateColors() {
     for (const auto& child : Child("HexLines").Children()) {
         const PathLine* line = child->GetComponent<PathLine>();
         auto* renderer = child->GetComponent<Platform::SpriteRenderer>();
         if (!line || !renderer) continue;
-        if (child->Name() == "Path Line") renderer->Color = GetColor(line->PathLineData);
-        else if (child->Name() == "Path Line Border") renderer->Color = GetBorderColor(line->PathLineData);
+        if (child->Name() == "Path Line") {
+            renderer->Color = GetColor(line->PathLineData);
+            if (Platform::GameObject* mark = MarkOf(*child))
+                mark->GetComponent<Platform::SpriteRenderer>()->Color = GetMarkColor(line->PathLineData);
+        } else if (child->Name() == "Path Line Border") {
+            renderer->Color = GetBorderColor(line->PathLineData);
+        }
+    }
+}
+
+void HexCell::UpdateMarks() {
+    for (const auto& child : Child("HexLines").Children()) {
+        if (Platform::GameObject* mark = MarkOf(*child)) mark->SetActive(_settings->ShowPathMarks);
     }
 }
 

@@ -40,6 +40,8 @@ public:
     void StartLevelFinishedAnimation();
     void Emerge();
     void UpdateColors();
+    // Shows the colour-blind marks of every line exactly when the Settings object asks for them.
+    void UpdateMarks();
     void Lock();
 
 protected:
@@ -48,14 +50,19 @@ protected:
 private:
     void CreatePathLineBorder(const PathLineData& pathLineData, float z, Platform::GameObject& parent);
     void CreatePathLine(const PathLineData& pathLineData, float z, Platform::GameObject& parent);
-    void CreateLineObject(const char* name, const PathLineData& pathLineData, float z, Platform::GameObject& parent,
-                          const Platform::Sprite& sprite, Platform::Color color);
+    Platform::GameObject& CreateLineObject(const char* name, const PathLineData& pathLineData, float z,
+                                           Platform::GameObject& parent, const Platform::Sprite& sprite,
+                                           Platform::Color color);
+    void CreatePathMark(const PathLineData& pathLineData, Platform::GameObject& line);
+    static Platform::GameObject* MarkOf(const Platform::GameObject& line);
     static int CalculateEdgeDistance(const PathLineData& pathLineData);
     const Platform::Sprite& GetSprite(const PathLineData& pathLineData) const;
     const Platform::Sprite& GetBorderSprite(const PathLineData& pathLineData) const;
     static float GetRotation(const PathLineData& pathLineData);
     Platform::Color GetColor(const PathLineData& pathLineData) const;
     Platform::Color GetBorderColor(const PathLineData& pathLineData) const;
+    const Platform::Sprite& GetMarkSprite(const PathLineData& pathLineData) const;
+    Platform::Color GetMarkColor(const PathLineData& pathLineData) const;
     Platform::GameObject& Child(const char* name) const;
 
     Platform::Ref<References> _references;

@@ -114,6 +114,14 @@ void HexGrid::UpdateHexColors()
     RefreshComposedCells();
 }
 
+void HexGrid::UpdateHexMarks()
+{
+    for (HexCell* cell : HexCells) {
+        cell->UpdateMarks();
+    }
+    RefreshComposedCells();
+}
+
 void HexGrid::CreateHexCell(const Engine::LevelPack::Cell& cell)
 {
     Platform::GameObject& object = Platform::GameObject::Instantiate(*_references->HexCellTemplate, &GetGameObject());

@@ -48,6 +48,8 @@ public:
     void LevelStarted();
     void StartLevelFinishedAnimation();
     void UpdateHexColors();
+    // Shows or hides every line's colour-blind marks as the Settings object says.
+    void UpdateHexMarks();
 
     // Changes whenever the list of cells does, so a reader can tell a new level from moved cells.
     std::uint64_t Generation() const { return _generation; }

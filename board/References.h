@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -24,6 +26,9 @@ public:
     Platform::Sprite LineBorder1Sprite;
     Platform::Sprite LineBorder2Sprite;
     Platform::Sprite LineBorder3Sprite;
+    // The colour-blind marks along a line, by path colour (0 to 3) and then edge distance, drawn
+    // in the line sprites' frame.
+    std::array<std::array<Platform::Sprite, 4>, 4> PathMarkSprites;
 };
 
 }  // namespace Game

@@ -11,13 +11,17 @@ namespace Game {
 
 class HexGrid;
 
-// The colour set in use. Edits to ColorSet1 while the game runs recolour the board on the next
-// frame.
+// The colour set in use and whether lines carry colour-blind marks. Edits to ColorSet1 or
+// ShowPathMarks while the game runs show on the board by the next frame.
 class Settings : public Platform::Component {
 public:
     PathColors ColorSet1;
     std::vector<PathColors> ColorSets;
     std::int32_t CurrentSet = 0;
+    bool ShowPathMarks = false;
+    // Marks are drawn dark on light lines and light on dark ones, so they read in greyscale too.
+    Platform::Color PathMarkDarkColor;
+    Platform::Color PathMarkLightColor;
 
     Platform::Color Path1Color() const { return ColorSet1.Path1Color; }
     Platform::Color Path1BorderColor() const { return ColorSet1.Path1BorderColor; }
@@ -27,6 +31,8 @@ public:
     Platform::Color Path3BorderColor() const { return ColorSet1.Path3BorderColor; }
     Platform::Color Path4Color() const { return ColorSet1.Path4Color; }
     Platform::Color Path4BorderColor() const { return ColorSet1.Path4BorderColor; }
+    // The mark colour that stands out on a line of `lineColor`.
+    Platform::Color PathMarkColorOn(Platform::Color lineColor) const;
 
 protected:
     void Start() override;
@@ -35,6 +41,7 @@ protected:
 private:
     Platform::Ref<HexGrid> _hexGrid;
     PathColors _colorSetCopy;
+    bool _pathMarksShown = false;
 };
 
 }  // namespace Game

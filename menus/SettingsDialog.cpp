@@ -1,8 +1,11 @@
 #include "menus/SettingsDialog.h"
 
+#include "board/ColorBlindMarks.h"
+#include "board/Settings.h"
 #include "game/AudioController.h"
 #include "menus/DialogBackdrop.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/RectTransform.h"
@@ -34,6 +37,7 @@ void SettingsDialog::Show(bool canShowAdSettings) {
     SoundVolumeSlider->SetValue(_audioController->GetSoundsVolume() * sliderSteps);
     MusicVolumeSlider->SetValue(_audioController->GetMusicVolume() * sliderSteps);
     _disableChanges = false;
+    ShowColorBlindMarksSwitch(Game::ColorBlindMarks(Platform::Services::Preferences()).IsOn());
 
     const bool privacy = PrivacyEntryWanted(canShowAdSettings);
     Dialog->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Vertical,
@@ -66,6 +70,20 @@ void SettingsDialog::OnAdsSettingsClick() {
     _audioController->PlayClickUi();
     _statsSender->Event("ad_consent_manual");
     if (Privacy.Open) Privacy.Open();
+}
+
+void SettingsDialog::OnColorBlindMarksClick() {
+    _audioController->PlayClickUi();
+    Game::ColorBlindMarks marks(Platform::Services::Preferences());
+    const bool on = !marks.IsOn();
+    marks.Set(on);
+    ShowColorBlindMarksSwitch(on);
+    if (Game::Settings* board = BoardSettings.Get()) board->ShowPathMarks = on;
+}
+
+void SettingsDialog::ShowColorBlindMarksSwitch(bool on) {
+    ColorBlindMarksOn->SetActive(on);
+    ColorBlindMarksOff->SetActive(!on);
 }
 
 void SettingsDialog::Close() {

@@ -14,6 +14,7 @@ class Text;
 }  // namespace Platform
 namespace Game {
 class AudioController;
+class Settings;
 }
 namespace Engine::Dialog {
 class DialogBackdrop;
@@ -24,9 +25,10 @@ class StatsSender;
 
 namespace MainMenu {
 
-// The sound and music volumes on two sliders of 0 to 10, and, where the consent layer asks for
-// it, an entry to the privacy options. Volumes apply while the sliders move and are stored when
-// the dialog closes. Opened from the main menu and from the game's menu bar.
+// The sound and music volumes on two sliders of 0 to 10, a switch for colour-blind marks on the
+// board's lines, and, where the consent layer asks for it, an entry to the privacy options.
+// Volumes apply while the sliders move and are stored when the dialog closes; the switch is
+// stored as soon as it flips. Opened from the main menu and from the game's menu bar.
 class SettingsDialog : public Platform::Component {
 public:
     static constexpr const char* HideState = "SettingsDialog_Hide";
@@ -51,6 +53,11 @@ public:
     Platform::Ref<Platform::Text> AdsTypeText;
     Platform::Ref<Engine::Dialog::DialogBackdrop> DialogBackdrop;
     PrivacyOptions Privacy;
+    // The switch's two looks, one shown at a time.
+    Platform::Ref<Platform::GameObject> ColorBlindMarksOn;
+    Platform::Ref<Platform::GameObject> ColorBlindMarksOff;
+    // In the Game scene: the board's look, which draws the marks; none on the main menu.
+    Platform::Ref<Game::Settings> BoardSettings;
 
     // The game's menu bar passes false: the privacy entry belongs to the main menu only.
     // Ignored while the dialog is up.
@@ -60,6 +67,8 @@ public:
     void OnSoundVolumeChange();
     void OnMusicVolumeChange();
     void OnAdsSettingsClick();
+    // Flips the stored setting and, over a level, the board's marks with it.
+    void OnColorBlindMarksClick();
 
     // From Show until the close routine has ended.
     bool Visible() const { return _visible; }
@@ -71,6 +80,7 @@ protected:
 private:
     Platform::Coroutine CloseCoroutine();
     bool PrivacyEntryWanted(bool canShowAdSettings) const;
+    void ShowColorBlindMarksSwitch(bool on);
 
     Game::AudioController* _audioController = nullptr;
     Platform::Animator* _animator = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "assets/PathMarks.h"
 #include "assets/PathSprites.h"
 #include "board/HexCell.h"
 #include "board/HexMetrics.h"
@@ -133,6 +134,17 @@ void SetLineSprites(Game::References& references, float pixelsPerUnit) {
     }
 }
 
+// Path colour i carries shape i.
+void SetMarkSprites(Game::References& references, float pixelsPerUnit) {
+    const auto corners = Game::HexUtils::HexMetrics::GetCorners();
+    for (int shape = 0; shape < Assets::PathMarks::ShapeCount; ++shape) {
+        for (int distance = 0; distance < 4; ++distance) {
+            references.PathMarkSprites[shape][distance].Texture = Assets::PathMarks::Along(
+                corners, static_cast<Assets::PathMarkShape>(shape), distance, pixelsPerUnit);
+        }
+    }
+}
+
 // A darker, slightly cooler shade of a path colour for its border.
 constexpr Color Deeper(Color color) { return {color.r * 0.52f, color.g * 0.52f, color.b * 0.58f, 1}; }
 
@@ -163,11 +175,14 @@ void BoardTemplates::Build(Platform::Scene& scene, float pixelsPerUnit) {
     references.HexBackgroundTemplate = BuildPictureTemplate(scene, "HexBackground", art.background, 0).Self();
     references.HexOutlineTemplate = BuildPictureTemplate(scene, "HexOutline", art.outline, OutlineDepth).Self();
     SetLineSprites(references, pixelsPerUnit);
+    SetMarkSprites(references, pixelsPerUnit);
 
     auto& settings = scene.CreateObject("Settings").AddComponent<Game::Settings>();
     settings.ColorSet1 = ColorSet();
     settings.ColorSets = {settings.ColorSet1};
     settings.CurrentSet = 0;
+    settings.PathMarkDarkColor = Palette::Ink;
+    settings.PathMarkLightColor = Palette::InkOnDark;
 }
 
 }  // namespace Scenes

@@ -1,10 +1,15 @@
 #include "scenes/DialogViews.h"
 
 #include "ads/UmpConsent.h"
+#include "assets/PathMarks.h"
+#include "assets/Pictures.h"
+#include "board/ColorBlindMarks.h"
+#include "board/Settings.h"
 #include "menus/DialogBackdrop.h"
 #include "menus/SafeAreaAdjuster.h"
 #include "menus/SettingsDialog.h"
 #include "platform/Ref.h"
+#include "platform/Services.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -20,6 +25,64 @@ constexpr float backdropAlpha = 0.62f;
 constexpr float rowHeight = 96;
 constexpr float sliderLeft = 380;
 constexpr float sliderRight = 90;
+constexpr float switchWidth = 132;
+constexpr float switchHeight = 76;
+constexpr float switchKnob = 62;
+constexpr float iconX = 110;
+constexpr float iconSize = 64;
+constexpr float nameX = 166;
+
+// One look of the on/off switch: a rounded track with the knob at its left (off) or right (on).
+Platform::GameObject& SwitchLook(Platform::GameObject& parent, const char* name, bool on, float scale) {
+    Platform::GameObject& look = Platform::UiBuilder::Element(parent, name, Platform::UiLayout::Fill());
+    Platform::Image& track = look.AddComponent<Platform::Image>();
+    track.Picture = Assets::Pictures::RoundedRect(switchWidth, switchHeight, switchHeight / 2,
+                                                  on ? Palette::Accent : Palette::Track, scale);
+    track.RaycastTarget = false;
+    const float inset = (switchHeight - switchKnob) / 2;
+    const Platform::UiLayout knobPlace{{on ? 1.0f : 0.0f, 0.5f}, {on ? 1.0f : 0.0f, 0.5f}, {on ? 1.0f : 0.0f, 0.5f},
+                                       {switchKnob, switchKnob}, {on ? -inset : inset, 0}};
+    Platform::Image& knob = Platform::UiBuilder::Image(look, "Knob", knobPlace, Platform::Color::White());
+    knob.Picture = Assets::Pictures::Circle(switchKnob, Platform::Color::White(), scale);
+    knob.RaycastTarget = false;
+    if (!on) {
+        // White on the pale track needs an edge to read as a knob.
+        Platform::Image& rim = Platform::UiBuilder::Image(knob.GetGameObject(), "Rim", Platform::UiLayout::Fill(),
+                                                          Platform::Color::White());
+        rim.Picture = Assets::Pictures::Ring(switchKnob, 3, MenuStyle::WithAlpha(Palette::Muted, 0.35f), scale);
+        rim.RaycastTarget = false;
+    }
+    return look;
+}
+
+// A line of the dialog that flips a setting: icon, name and a switch; the whole line takes the tap.
+Platform::Button& SwitchRow(Platform::GameObject& panel, const char* name, const char* label, float y, float scale,
+                            MainMenu::SettingsDialog& dialog) {
+    Platform::GameObject& row = Platform::UiBuilder::Element(panel, name, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, rowHeight}, {0, y}});
+    row.AddComponent<Platform::Image>().Color = Platform::Color{1, 1, 1, 0};
+    Platform::Image& icon = Platform::UiBuilder::Image(
+        row, "Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {iconSize, iconSize}, {iconX, 0}}, Platform::Color::White());
+    icon.Picture = Assets::PathMarks::Icon(iconSize, Palette::Accent, scale);
+    icon.RaycastTarget = false;
+    Platform::Text& text = Platform::UiBuilder::Label(
+        row, "Label", {{0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-(nameX + sliderRight + switchWidth + 20), rowHeight}, {nameX, 0}},
+        label, MenuStyle::BodySize, Palette::Ink, true);
+    text.Horizontal = Platform::Text::HorizontalAlignment::Left;
+    Platform::GameObject& toggle = Platform::UiBuilder::Element(
+        row, "Switch", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {switchWidth, switchHeight}, {-sliderRight, 0}});
+    dialog.ColorBlindMarksOff = &SwitchLook(toggle, "Off", false, scale);
+    dialog.ColorBlindMarksOn = &SwitchLook(toggle, "On", true, scale);
+    return row.AddComponent<Platform::Button>();
+}
+
+// Over a level the board draws what the stored setting says from its first frame on.
+void ConnectBoardLook(Platform::GameObject& canvas, MainMenu::SettingsDialog& dialog) {
+    Platform::GameObject* object = canvas.GetScene()->Find("Settings");
+    Game::Settings* board = object ? object->GetComponent<Game::Settings>() : nullptr;
+    if (!board) return;
+    dialog.BoardSettings = board;
+    board->ShowPathMarks = Game::ColorBlindMarks(Platform::Services::Preferences()).IsOn();
+}
 
 // A line of the dialog: icon, name and slider.
 Platform::Slider& VolumeRow(Platform::GameObject& panel, const char* name, Assets::PictureIcon icon, float y,
@@ -76,9 +139,10 @@ MainMenu::SettingsDialog& DialogViews::Settings(Platform::GameObject& canvas,
                      MenuStyle::HeadingSize, Palette::Ink, true);
     Platform::Slider& sound = VolumeRow(panel, "Sound", Assets::PictureIcon::Sound, -250, scale);
     Platform::Slider& music = VolumeRow(panel, "Music", Assets::PictureIcon::Music, -390, scale);
+    Platform::Button& marks = SwitchRow(panel, "ColorBlindMarks", "Colour-blind marks", -530, scale, dialog);
 
     Platform::GameObject& privacy =
-        Platform::UiBuilder::Element(panel, "AdSettings", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 130}, {0, -530}});
+        Platform::UiBuilder::Element(panel, "AdSettings", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 130}, {0, -670}});
     Platform::Button& privacyButton =
         MenuStyle::Button(privacy, "PrivacyButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {720, 130}, {}}, "",
                           ButtonLook::Soft, scale, Assets::PictureIcon::Settings);
@@ -98,9 +162,11 @@ MainMenu::SettingsDialog& DialogViews::Settings(Platform::GameObject& canvas,
     auto* target = &dialog;
     sound.OnValueChanged.AddListener([target](float) { target->OnSoundVolumeChange(); });
     music.OnValueChanged.AddListener([target](float) { target->OnMusicVolumeChange(); });
+    marks.OnClick.AddListener([target] { target->OnColorBlindMarksClick(); });
     privacyButton.OnClick.AddListener([target] { target->OnAdsSettingsClick(); });
     close.OnClick.AddListener([target] { target->Close(); });
     ConnectPrivacyOptions(dialog);
+    ConnectBoardLook(canvas, dialog);
     privacy.SetActive(false);
     object.SetActive(false);
     return dialog;
