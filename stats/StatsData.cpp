@@ -1,5 +1,7 @@
 #include "stats/StatsData.h"
 
+#include <limits>
+
 namespace StatsClient {
 
 namespace {
@@ -40,8 +42,8 @@ void StatsData::UpdateSessions(const std::string& todayDate) {
         SetString(currentDayKey, todayDate);
         SetInt(sessionNumberTodayKey, 0);
     }
-    SetInt(sessionNumberTodayKey, GetSessionNumberToday() + 1);
-    SetInt(sessionNumberKey, GetSessionNumber() + 1);
+    SetInt(sessionNumberTodayKey, NextCount(GetSessionNumberToday()));
+    SetInt(sessionNumberKey, NextCount(GetSessionNumber()));
 }
 
 int StatsData::GetSessionNumber() const { return GetInt(sessionNumberKey, 0); }
@@ -57,5 +59,7 @@ void StatsData::SetLastDailyPlayingDate(const std::string& date) { SetString(las
 int StatsData::GetDailyPlayingDayCount() const { return GetInt(dailyPlayingDayCountKey, 0); }
 
 void StatsData::SetDailyPlayingDayCount(int count) { SetInt(dailyPlayingDayCountKey, count); }
+
+int StatsData::NextCount(int count) { return count == std::numeric_limits<int>::max() ? count : count + 1; }
 
 }  // namespace StatsClient

@@ -33,6 +33,10 @@ public:
     int GetDailyPlayingDayCount() const;
     void SetDailyPlayingDayCount(int count);
 
+    // One more than a stored counter; a damaged one at the ceiling stays there instead of
+    // wrapping negative.
+    static int NextCount(int count);
+
 private:
     Platform::PreferencesStore& _preferences;
 };

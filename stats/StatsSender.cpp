@@ -78,7 +78,7 @@ void StatsSender::RestartSessionIfNeeded() {
 
 void StatsSender::SendDailyPlayingEvent() {
     if (_disabled || !_started || _lastDailyPlayingDate == _todayDate) return;
-    const int count = _statsData->GetDailyPlayingDayCount() + 1;
+    const int count = StatsData::NextCount(_statsData->GetDailyPlayingDayCount());
     _statsData->SetDailyPlayingDayCount(count);
     Event("daily_playing", {{"day", std::to_string(count)}});
     _lastDailyPlayingDate = _todayDate;

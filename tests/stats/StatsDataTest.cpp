@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "platform/PreferencesStore.h"
@@ -61,6 +62,30 @@ TEST_F(StatsDataTest, SessionsCountPerDayAndInTotal) {
         EXPECT_EQ(Reopened().GetString("stats.current-day"), session.day);
     }
     EXPECT_EQ(data.GetFirstTime(), "20240105");
+}
+
+// A damaged store may hold any counter; a new session never wraps one negative.
+TEST_F(StatsDataTest, SessionCountersAtTheCeilingStayThere) {
+    constexpr int ceiling = std::numeric_limits<int>::max();
+    const struct {
+        int storedTotal;
+        int storedToday;
+        int total;
+        int today;
+    } cases[] = {{ceiling, ceiling, ceiling, ceiling}, {ceiling - 1, 0, ceiling, 1}, {-7, -1, -6, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedTotal);
+        auto store = Platform::PreferencesStore::InMemory();
+        store.SetString("stats.current-day", "20240101");
+        store.SetInt("stats.session-number", c.storedTotal);
+        store.SetInt("stats.session-number-today", c.storedToday);
+        StatsData data(store);
+        data.UpdateSessions("20240101");
+        EXPECT_EQ(data.GetSessionNumber(), c.total);
+        EXPECT_EQ(data.GetSessionNumberToday(), c.today);
+    }
+    EXPECT_EQ(StatsData::NextCount(ceiling), ceiling);
+    EXPECT_EQ(StatsData::NextCount(41), 42);
 }
 
 TEST_F(StatsDataTest, DefaultsWhenNothingIsStored) {
