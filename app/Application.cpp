@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/SceneScriptTargets.h"
 #include "app/ScriptRunner.h"
+#include "assets/Sounds.h"
 #include "platform/DataDirectory.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Runtime.h"
@@ -32,6 +33,8 @@ Application::Application(const Options& options)
     if (options.scriptFile) script = Platform::ScriptParser::Load(*options.scriptFile);
     if (options.resourcesDir) Platform::TextResources::SetRoot(*options.resourcesDir);
 
+    // Opening the window takes a while: the music is made meanwhile.
+    Assets::Sounds::PrepareMusic();
     const auto dataDir = Platform::DataDirectory::Resolve(options.dataDir);
     _preferences = std::make_unique<Platform::PreferencesStore>(Platform::DataDirectory::PreferencesFile(dataDir));
     Platform::Services::Install(_preferences.get(), &_settings);

@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 #include <numbers>
+#include <stop_token>
+#include <vector>
 
 #include "assets/MusicPad.h"
 #include "assets/SoundBuffer.h"
@@ -22,13 +24,28 @@ constexpr float breathDepth = 0.12f;
 
 std::size_t FrameAtBeat(double beat) { return SoundBuffer::FramesFor(beat * MusicScore::SecondsPerBeat); }
 
-// Notes recur all through the loop: each distinct one is rendered once, then mixed in wherever it sounds.
-template <class Key, class Render>
-const SoundBuffer& RenderedOnce(std::map<Key, SoundBuffer>& rendered, const Key& key, std::size_t frames, Render render) {
-    auto [entry, fresh] = rendered.try_emplace(key, 2, frames);
-    if (fresh) render(entry->second);
-    return entry->second;
-}
+// Notes recur all through the loop: each distinct one is rendered once, mixed in wherever it
+// sounds, and let go after its last use, so only the notes still to come hold memory. The
+// mixing order is the score's, whatever is let go when.
+template <class Key>
+class RenderedNotes {
+public:
+    explicit RenderedNotes(const std::vector<Key>& keysInOrder) {
+        for (const Key& key : keysInOrder) ++_usesLeft[key];
+    }
+
+    template <class Render>
+    void MixInto(SoundBuffer& mix, const Key& key, std::size_t frames, float gain, std::size_t startFrame, Render render) {
+        auto [entry, fresh] = _rendered.try_emplace(key, 2, frames);
+        if (fresh) render(entry->second);
+        mix.Mix(entry->second, gain, startFrame);
+        if (--_usesLeft[key] == 0) _rendered.erase(entry);
+    }
+
+private:
+    std::map<Key, int> _usesLeft;
+    std::map<Key, SoundBuffer> _rendered;
+};
 
 // A slow swell, stepped with a rotating phasor rather than a cosine per frame.
 void Breathe(SoundBuffer& pads) {
@@ -45,17 +62,19 @@ void Breathe(SoundBuffer& pads) {
     }
 }
 
-void AddPads(SoundBuffer& mix) {
+void AddPads(SoundBuffer& mix, std::stop_token stop) {
     const MusicPad pad({1.0, 0.36, 0.17, 0.093, 0.054, 0.032, 0.02, 0.012},
                        {{-7, -0.7f, 0.8f}, {0, 0, 1.0f}, {6, 0.7f, 0.8f}}, {.attackSeconds = 1.6, .releaseSeconds = 2.4});
-    std::map<std::pair<int, double>, SoundBuffer> rendered;
+    const auto hold = [](const MusicChord& chord) { return chord.beats * MusicScore::SecondsPerBeat; };
+    std::vector<std::pair<int, double>> keys;
+    for (const MusicChord& chord : MusicScore::Chords())
+        for (int note : chord.notes) keys.emplace_back(note, hold(chord));
+    RenderedNotes<std::pair<int, double>> rendered(keys);
     for (const MusicChord& chord : MusicScore::Chords()) {
-        const double hold = chord.beats * MusicScore::SecondsPerBeat;
+        if (stop.stop_requested()) return;
         for (int note : chord.notes) {
-            const SoundBuffer& sound = RenderedOnce(rendered, std::pair(note, hold), pad.Frames(hold), [&](SoundBuffer& into) {
-                pad.AddNote(into, 0, MidiFrequency(note), hold, 0.16f);
-            });
-            mix.Mix(sound, 1.0f, FrameAtBeat(chord.beat));
+            rendered.MixInto(mix, std::pair(note, hold(chord)), pad.Frames(hold(chord)), 1.0f, FrameAtBeat(chord.beat),
+                             [&](SoundBuffer& into) { pad.AddNote(into, 0, MidiFrequency(note), hold(chord), 0.16f); });
         }
     }
 }
@@ -66,33 +85,45 @@ void AddBass(SoundBuffer& mix) {
         bass.AddNote(mix, FrameAtBeat(chord.beat), MidiFrequency(chord.bass), chord.beats * MusicScore::SecondsPerBeat, 0.4f);
 }
 
-void AddMelody(SoundBuffer& mix) {
+void AddMelody(SoundBuffer& mix, std::stop_token stop) {
     // A soft plucked string: harmonic partials, the upper ones gone within a few tenths of a second.
     const SoundStrike pluck({{1, 1.0, 0.70}, {2, 0.38, 0.32}, {3, 0.16, 0.18}, {4, 0.07, 0.11}, {5, 0.03, 0.07}}, 0.004);
-    std::map<int, SoundBuffer> rendered;
+    std::vector<int> keys;
+    for (const MusicNote& note : MusicScore::Melody()) keys.push_back(note.midi);
+    RenderedNotes<int> rendered(keys);
     for (const MusicNote& note : MusicScore::Melody()) {
-        const SoundBuffer& sound = RenderedOnce(rendered, note.midi, pluck.Frames(), [&](SoundBuffer& into) {
+        if (stop.stop_requested()) return;
+        rendered.MixInto(mix, note.midi, pluck.Frames(), note.velocity, FrameAtBeat(note.beat), [&](SoundBuffer& into) {
             // Higher notes sit a little to the right, like a harp seen from the front.
             const auto pan = static_cast<float>((note.midi - 74) / 24.0);
             pluck.AddTo(into, 0, MidiFrequency(note.midi), 0.9f, SoundPan::At(pan));
         });
-        mix.Mix(sound, note.velocity, FrameAtBeat(note.beat));
     }
 }
 }  // namespace
 
-Platform::AudioClipPtr MusicTrack::Synthesize() {
-    const std::size_t loopFrames = SoundBuffer::FramesFor(LoopSeconds);
-    SoundBuffer mix(2, loopFrames + SoundBuffer::FramesFor(tailSeconds));
-    AddPads(mix);
+std::size_t MusicTrack::Frames() { return SoundBuffer::FramesFor(LoopSeconds); }
+
+SoundBuffer MusicTrack::Render(std::stop_token stop) {
+    const std::size_t loopFrames = Frames();
+    SoundBuffer mix(Channels, loopFrames + SoundBuffer::FramesFor(tailSeconds));
+    AddPads(mix, stop);
     Breathe(mix);  // before anything else joins the mix: only the pads breathe
     AddBass(mix);
-    AddMelody(mix);
+    AddMelody(mix, stop);
+    if (stop.stop_requested()) return mix;
     SoundReverb({.feedback = 0.86f, .damping = 0.35f, .wet = 0.3f}).Apply(mix);
     mix.WrapTail(loopFrames);
     mix.RemoveDc();
     mix.NormalizePeak(-3);
-    return std::move(mix).ToClip("music");
+    return mix;
+}
+
+Platform::AudioClipPtr MusicTrack::Synthesize() { return Render().ToClip(Name); }
+
+Platform::AudioClipPtr MusicTrack::SynthesizeInBackground() {
+    return std::make_shared<const Platform::AudioClip>(Name, SoundBuffer::SampleRate, Channels, Frames(),
+                                                       [](std::stop_token stop) { return Render(stop).TakeSamples(); });
 }
 
 }  // namespace Assets

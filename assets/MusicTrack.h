@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <stop_token>
+
 #include "assets/MusicScore.h"
+#include "assets/SoundBuffer.h"
 #include "platform/audio/AudioClip.h"
 
 namespace Assets {
@@ -10,8 +14,16 @@ namespace Assets {
 class MusicTrack {
 public:
     static constexpr double LoopSeconds = MusicScore::Beats * MusicScore::SecondsPerBeat;
+    static constexpr int Channels = 2;
+    static constexpr const char* Name = "music";
 
+    static std::size_t Frames();
+    // The finished loop; once `stop` is requested it gives up early with an unfinished one.
+    static SoundBuffer Render(std::stop_token stop = {});
     static Platform::AudioClipPtr Synthesize();
+    // The same clip at once, its samples made on a worker thread: a few tenths of a second
+    // that the start-up no longer waits for.
+    static Platform::AudioClipPtr SynthesizeInBackground();
 };
 
 }  // namespace Assets

@@ -50,6 +50,8 @@ public:
     void WrapTail(std::size_t loopFrames);
 
     Platform::AudioClipPtr ToClip(std::string name) &&;
+    // The interleaved samples, for a clip made elsewhere.
+    std::vector<float> TakeSamples() && { return std::move(_samples); }
 
 private:
     int _channels;

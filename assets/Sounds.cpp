@@ -26,7 +26,7 @@ Platform::AudioClipPtr Sounds::Solved() {
 }
 
 Platform::AudioClipPtr Sounds::Music() {
-    static const Platform::AudioClipPtr clip = MusicTrack::Synthesize();
+    static const Platform::AudioClipPtr clip = MusicTrack::SynthesizeInBackground();
     return clip;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace Platform {
@@ -25,17 +26,54 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
     _samples = std::move(samples);
 }
 
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::size_t frames, Synthesis synthesis)
+    : AudioClip(std::move(name), sampleRate, channels, frames * static_cast<std::size_t>(channels)) {
+    std::promise<std::vector<float>> promise;
+    _arriving = promise.get_future();
+    _worker = std::jthread([promise = std::move(promise), synthesis = std::move(synthesis)](std::stop_token stop) mutable {
+        try {
+            promise.set_value(synthesis(stop));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    });
+}
+
+AudioClip::~AudioClip() = default;
+
+bool AudioClip::Ready() const {
+    return !_arriving.valid() || _arriving.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AudioClip::Arrive() const {
+    std::call_once(_arrival, [this] {
+        if (!_arriving.valid()) return;
+        try {
+            std::vector<float> samples = _arriving.get();
+            if (samples.size() != _frames * static_cast<std::size_t>(_channels))
+                throw std::logic_error("audio clip " + _name + ": synthesized at another length than announced");
+            _samples = std::move(samples);
+        } catch (...) {
+            _failure = std::current_exception();
+        }
+    });
+    if (_failure) std::rethrow_exception(_failure);
+}
+
+// A clip made on a worker thread holds floats from the start, so this never waits.
 SampleFormat AudioClip::Format() const {
     return std::holds_alternative<std::vector<float>>(_samples) ? SampleFormat::Float32 : SampleFormat::Int16;
 }
 
 float AudioClip::Sample(std::size_t frame, int channel) const {
+    Arrive();
     const std::size_t index = frame * static_cast<std::size_t>(_channels) + static_cast<std::size_t>(channel);
     if (const auto* floats = std::get_if<std::vector<float>>(&_samples)) return floats->at(index);
     return static_cast<float>(std::get<std::vector<std::int16_t>>(_samples).at(index)) / 32768.0f;
 }
 
 std::span<const std::byte> AudioClip::Bytes() const {
+    Arrive();
     return std::visit([](const auto& samples) { return std::as_bytes(std::span(samples)); }, _samples);
 }
 

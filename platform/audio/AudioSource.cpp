@@ -64,7 +64,7 @@ void AudioSource::ConnectToMixer() {
         _clockedByMixer = system->Output() == AudioOutput::Device && _channel->Open();
         ApplyVolume();
     }
-    if (!_chunk && _channel->Open()) {
+    if (!_chunk && _channel->Open() && _clip->Ready()) {
         if (const auto system = AudioSystem::Current()) _chunk = std::make_unique<MixerChunk>(_clip, system->Format());
     }
 }
@@ -74,6 +74,14 @@ void AudioSource::Play() {
     _playing = true;
     _paused = false;
     _playingLoop = _loop;
+    _startedAt = Clock();
+    ConnectToMixer();
+    if (_chunk) _channel->Play(*_chunk, _playingLoop);
+}
+
+void AudioSource::Update() {
+    const bool waitingForSamples = _playing && !_paused && !_chunk && _channel && _channel->Open();
+    if (!waitingForSamples || !_clip->Ready()) return;
     _startedAt = Clock();
     ConnectToMixer();
     if (_chunk) _channel->Play(*_chunk, _playingLoop);

@@ -18,6 +18,9 @@ class MixerChunk;
 // headless dummy driver, or no audio at all) it measures the clip's length on the game clock,
 // Time::TimeSinceStart, so runs with a fixed time step are frame-exact: a clip of n/60 s
 // played in frame f stops playing at frame f + n.
+//
+// A clip still being made on a worker thread starts sounding in the first frame after it is
+// ready, as if played then; until that frame nothing is heard.
 class AudioSource : public Component {
 public:
     AudioSource();
@@ -49,6 +52,7 @@ public:
     float OutputVolume() const;
 
 protected:
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -126,6 +126,15 @@ TEST_F(MusicClip, IsTheSameOnEveryRun) {
     EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin()));
 }
 
+// The game plays the copy made on a worker thread: it must be the very same sound.
+TEST_F(MusicClip, MadeInTheBackgroundIsTheSameSound) {
+    const AudioClipPtr background = Assets::MusicTrack::SynthesizeInBackground();
+    EXPECT_EQ(background->Frames(), music->Frames());
+    const auto a = music->Bytes(), b = background->Bytes();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin()));
+}
+
 struct ClipShapeCase {
     int sampleRate;
     int channels;
