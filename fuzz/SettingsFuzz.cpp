@@ -1,17 +1,28 @@
 #include "platform/AppSettings.h"
 #include "platform/SettingsError.h"
 
+#include "MessageChecks.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-// Any bytes either parse into settings or are refused with a SettingsError; nothing else may
-// escape, crash or leak.
+// Any bytes either parse into settings or are refused with a SettingsError whose message is
+// one printable line naming the source. Settings that parse can be used as they are: every ad
+// pattern has an outcome to repeat, and the same text always reads the same.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    using Platform::AppSettings;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        Platform::AppSettings::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (const Platform::SettingsError&) {
+        const AppSettings settings = AppSettings::Parse(text, "fuzz.json");
+        if (settings.interstitialLoadPattern.empty() || settings.rewardedLoadPattern.empty()
+            || settings.interstitialShowPattern.empty() || settings.rewardedShowPattern.empty())
+            __builtin_trap();
+        if (!(AppSettings::Parse(text, "again.json") == settings)) __builtin_trap();
+    } catch (const Platform::SettingsError& error) {
+        const std::string_view message = error.what();
+        if (!IsOnePrintableLine(message) || message.rfind("fuzz.json: ", 0) != 0) __builtin_trap();
     }
     return 0;
 }
