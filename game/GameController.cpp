@@ -116,6 +116,9 @@ void GameController::StartLevel(bool saved) {
     if (TutorialController) TutorialController->OnLevelStarted(*_levelPack, _level);
     // A start from the file layout (also after a saved state that did not fit) is resumable at once.
     if (!loaded->restored) SaveLevelState();
+    // A game that ended between the last swap's save and its check left a solved board: finish
+    // it now, or it could only be finished by unsolving it first.
+    else CheckSolution();
 }
 
 std::optional<GameController::LoadedLevel> GameController::LoadLevel(bool saved) {
