@@ -1,8 +1,12 @@
 #include "engine/PrefsManager.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Engine {
+
+// A negative count comes only from a damaged store: it reads as a first launch.
+std::int32_t PrefsManager::GetTimesRun() const { return std::max(_store.GetInt(Key, 0), 0); }
 
 void PrefsManager::SetTimesRun(std::int32_t timesRun) {
     _store.SetInt(Key, timesRun);

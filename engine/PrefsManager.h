@@ -13,7 +13,7 @@ public:
 
     explicit PrefsManager(Platform::PreferencesStore& store) : _store(store) {}
 
-    std::int32_t GetTimesRun() const { return _store.GetInt(Key, 0); }
+    std::int32_t GetTimesRun() const;
     void SetTimesRun(std::int32_t timesRun);
     void IncreaseTimesRun();
 

@@ -1,6 +1,7 @@
 #include "game/AudioController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,15 @@
 #include "platform/audio/AudioSource.h"
 
 namespace Game {
+
+namespace {
+// Volumes run from 0 to 1. A damaged stored value is brought back into that range; one that is
+// not a finite number reads as the default.
+float StoredVolume(const Platform::PreferencesStore& store, const char* key, float fallback) {
+    const float volume = store.GetFloat(key, fallback);
+    return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : fallback;
+}
+}  // namespace
 
 AudioController* AudioController::Get() {
     Platform::GameObject* object = Platform::GameObject::Find("AudioController");
@@ -35,8 +45,8 @@ void AudioController::Awake() {
     _solvedVolume = _solved->Volume();
 
     const Platform::PreferencesStore& store = Platform::Services::Preferences();
-    _soundsVolume = store.GetFloat(SoundVolumeKey, SoundsVolume);
-    _musicVolume = store.GetFloat(MusicVolumeKey, MusicVolume);
+    _soundsVolume = StoredVolume(store, SoundVolumeKey, SoundsVolume);
+    _musicVolume = StoredVolume(store, MusicVolumeKey, MusicVolume);
     UpdateSourceVolumes();
 }
 

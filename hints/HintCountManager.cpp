@@ -30,6 +30,7 @@ void HintCountManager::Save() {
     _store.Save();
 }
 
-void HintCountManager::Load() { _hintCount = _store.GetInt(Key, 0); }
+// A negative count comes only from a damaged store; it would swallow the hints granted next.
+void HintCountManager::Load() { _hintCount = std::max(_store.GetInt(Key, 0), 0); }
 
 }  // namespace Engine

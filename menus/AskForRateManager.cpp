@@ -47,13 +47,13 @@ std::string AskForRateManager::ToStoredTime(std::chrono::system_clock::time_poin
     return std::to_string(TicksOf(utc) | utcMarker);
 }
 
-// A stored time that is not a number is treated like none: the answer it belonged to is lost,
-// and only "rate_ask_again" still decides.
+// A stored time that is not a number, or a negative one that this game never writes, is treated
+// like none: the answer it belonged to is lost, and only "rate_ask_again" still decides.
 int AskForRateManager::GetDaysSinceAskedTime() const {
     const std::string stored = _store.GetString(AskedTimeKey, "");
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), value);
-    if (stored.empty() || error != std::errc() || end != stored.data() + stored.size())
+    if (stored.empty() || error != std::errc() || end != stored.data() + stored.size() || value < 0)
         return std::numeric_limits<int>::max();
     const std::int64_t askedTicks = value & ~utcMarker;
     const std::int64_t days = (TicksOf(Platform::Time::UtcNow()) - askedTicks) / ticksPerDay;

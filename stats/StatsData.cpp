@@ -1,6 +1,9 @@
 #include "stats/StatsData.h"
 
+#include <algorithm>
 #include <limits>
+
+#include "stats/Utf8.h"
 
 namespace StatsClient {
 
@@ -13,6 +16,10 @@ constexpr const char* lastDailyPlayingDateKey = "last-daily-playing-date";
 constexpr const char* dailyPlayingDayCountKey = "daily-playing-daycount";
 
 std::string Stored(const std::string& key) { return StatsData::KeyPrefix + key; }
+
+bool IsDayStamp(const std::string& text) {
+    return Utf8::IsValid(text) && Utf8::CharacterStarts(text).size() == StatsData::DayStampLength;
+}
 }  // namespace
 
 std::string StatsData::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -34,7 +41,7 @@ void StatsData::SetInt(const std::string& key, int value) {
 }
 
 void StatsData::Init(const std::string& todayDate) {
-    if (GetFirstTime().empty()) SetString(firstTimeKey, todayDate);
+    if (!IsDayStamp(GetFirstTime())) SetString(firstTimeKey, todayDate);
 }
 
 void StatsData::UpdateSessions(const std::string& todayDate) {
@@ -46,9 +53,12 @@ void StatsData::UpdateSessions(const std::string& todayDate) {
     SetInt(sessionNumberKey, NextCount(GetSessionNumber()));
 }
 
-int StatsData::GetSessionNumber() const { return GetInt(sessionNumberKey, 0); }
+// Counters start at 0; a negative one comes only from a damaged store and reads as 0.
+int StatsData::GetCount(const std::string& key) const { return std::max(GetInt(key, 0), 0); }
 
-int StatsData::GetSessionNumberToday() const { return GetInt(sessionNumberTodayKey, 0); }
+int StatsData::GetSessionNumber() const { return GetCount(sessionNumberKey); }
+
+int StatsData::GetSessionNumberToday() const { return GetCount(sessionNumberTodayKey); }
 
 std::string StatsData::GetFirstTime() const { return GetString(firstTimeKey, ""); }
 
@@ -56,7 +66,7 @@ std::string StatsData::GetLastDailyPlayingDate() const { return GetString(lastDa
 
 void StatsData::SetLastDailyPlayingDate(const std::string& date) { SetString(lastDailyPlayingDateKey, date); }
 
-int StatsData::GetDailyPlayingDayCount() const { return GetInt(dailyPlayingDayCountKey, 0); }
+int StatsData::GetDailyPlayingDayCount() const { return GetCount(dailyPlayingDayCountKey); }
 
 void StatsData::SetDailyPlayingDayCount(int count) { SetInt(dailyPlayingDayCountKey, count); }
 

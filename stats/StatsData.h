@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/PreferencesStore.h"
@@ -12,6 +13,8 @@ namespace StatsClient {
 class StatsData {
 public:
     static constexpr const char* KeyPrefix = "stats.";
+    // Day stamps from the server are this many characters long.
+    static constexpr std::size_t DayStampLength = 8;
 
     explicit StatsData(Platform::PreferencesStore& preferences) : _preferences(preferences) {}
 
@@ -20,7 +23,8 @@ public:
     int GetInt(const std::string& key, int defaultValue) const;
     void SetInt(const std::string& key, int value);
 
-    // Records the first day; later days leave it alone.
+    // Records the first day; later days leave it alone. A stored first day that is no day stamp
+    // (only a damaged store holds one) is replaced, or every session start would send it.
     void Init(const std::string& todayDate);
     // Counts one session start, beginning a new day when the stamp differs from the stored one.
     void UpdateSessions(const std::string& todayDate);
@@ -38,6 +42,8 @@ public:
     static int NextCount(int count);
 
 private:
+    int GetCount(const std::string& key) const;
+
     Platform::PreferencesStore& _preferences;
 };
 

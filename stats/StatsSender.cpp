@@ -13,7 +13,6 @@ namespace StatsClient {
 
 namespace {
 constexpr std::size_t keyLength = 6;
-constexpr std::size_t dayStampLength = 8;
 constexpr double playingIntervalSeconds = 60;
 constexpr double sessionLifetimeSeconds = 600;
 constexpr long httpOk = 200;
@@ -91,7 +90,7 @@ Platform::Coroutine StatsSender::InitAndStartSessionCoroutine() {
     co_await *request;
     const std::optional<std::string> answer = GetData(*request);
     const std::vector<std::size_t> characters = answer ? Utf8::CharacterStarts(*answer) : std::vector<std::size_t>{};
-    if (characters.size() != keyLength + dayStampLength) {
+    if (characters.size() != keyLength + StatsData::DayStampLength) {
         _disabled = true;
         co_return;
     }

@@ -72,7 +72,7 @@ TEST_F(StatsDataTest, SessionCountersAtTheCeilingStayThere) {
         int storedToday;
         int total;
         int today;
-    } cases[] = {{ceiling, ceiling, ceiling, ceiling}, {ceiling - 1, 0, ceiling, 1}, {-7, -1, -6, 0}};
+    } cases[] = {{ceiling, ceiling, ceiling, ceiling}, {ceiling - 1, 0, ceiling, 1}, {-7, -1, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.storedTotal);
         auto store = Platform::PreferencesStore::InMemory();
