@@ -72,7 +72,7 @@ bool CrashTrial::RunSession(const fs::path& folder, int index, std::uint64_t see
     SeedSequence random(seed);
     const KillPoint kill = KillPoint::Draw(random, script.Phases());
     const GameProcess game(_game, GameArguments(folder / "data", folder / (name + ".txt"), folder / "settings.json"),
-                           folder / (name + ".err"));
+                           folder / (name + ".err"), folder / "data");
     const GameRun run = game.Run(kill, SessionTimeout);
     result.killPhases.push_back(run.killed ? kill.phase : "end");
 
@@ -100,7 +100,7 @@ void CrashTrial::Resume(const fs::path& folder, int index, const StoreSnapshot& 
     const SessionScript script = SessionScript::Resume(killed, folder / (name + ".png"));
     Write(folder / (name + ".txt"), script.Text());
     const GameProcess game(_game, GameArguments(data, folder / (name + ".txt"), folder / "settings.json"),
-                           folder / (name + ".err"));
+                           folder / (name + ".err"), data);
     const GameRun run = game.Run(std::nullopt, SessionTimeout);
     const StoreSnapshot resumed = StoreSnapshot::Read(data, folder / (name + "-after"));
     for (auto& fault : SessionVerdict::AfterResume(killed, run, resumed)) faults.push_back(std::move(fault));

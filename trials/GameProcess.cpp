@@ -4,9 +4,11 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include <thread>
 
 #include "trials/SessionScript.h"
+#include "trials/StoreSnapshot.h"
 
 extern char** environ;
 
@@ -32,28 +35,32 @@ void Delay(std::int64_t microseconds) {
     }
 }
 
-class OutputReader {
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
+
+class FileDescriptor {
 public:
-    explicit OutputReader(int fd) : _fd(fd) {}
-    ~OutputReader() { ::close(_fd); }
-    OutputReader(const OutputReader&) = delete;
-    OutputReader& operator=(const OutputReader&) = delete;
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    ~FileDescriptor() { ::close(_fd); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return _fd; }
 
-    enum class Read { Data, Nothing, End };
+private:
+    int _fd;
+};
 
-    // Waits up to `timeout` for output.
-    Read ReadSome(std::chrono::milliseconds timeout) {
-        pollfd pfd{_fd, POLLIN, 0};
-        const int ready = ::poll(&pfd, 1, static_cast<int>(timeout.count()));
-        if (ready <= 0) return ready == 0 || errno == EINTR ? Read::Nothing : Read::End;
-        char buffer[4096];
-        const ssize_t count = ::read(_fd, buffer, sizeof buffer);
-        if (count <= 0) return count < 0 && errno == EINTR ? Read::Nothing : Read::End;
-        _pending.append(buffer, static_cast<std::size_t>(count));
-        return Read::Data;
+// The game's output, split into lines.
+class OutputLines {
+public:
+    // False at the end of the output.
+    bool Read(int fd) {
+        std::array<char, 4096> buffer;
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count < 0) return errno == EINTR || errno == EAGAIN;
+        _pending.append(buffer.data(), static_cast<std::size_t>(count));
+        return count > 0;
     }
-    // Complete lines read so far and not yet taken.
-    std::vector<std::string> TakeLines() {
+    std::vector<std::string> Take() {
         std::vector<std::string> lines;
         for (std::size_t end; (end = _pending.find('\n')) != std::string::npos; _pending.erase(0, end + 1))
             lines.push_back(_pending.substr(0, end));
@@ -61,9 +68,21 @@ public:
     }
 
 private:
-    int _fd;
     std::string _pending;
 };
+
+// Counts changes to the store's files (the database and its journal).
+int StoreWrites(int inotify) {
+    alignas(inotify_event) std::array<char, 4096> buffer;
+    const ssize_t count = ::read(inotify, buffer.data(), buffer.size());
+    int writes = 0;
+    for (ssize_t at = 0; at < count;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+        if (event->len > 0 && std::string_view(event->name).starts_with(StoreSnapshot::FileName)) ++writes;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    return writes;
+}
 
 int ExitCode(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -78,60 +97,82 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-}  // namespace
-
-GameProcess::GameProcess(std::filesystem::path program, std::vector<std::string> arguments,
-                         std::filesystem::path errorFile)
-    : _program(std::move(program)), _arguments(std::move(arguments)), _errorFile(std::move(errorFile)) {}
-
-GameRun GameProcess::Run(const std::optional<KillPoint>& kill, std::chrono::seconds timeout) const {
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+pid_t Spawn(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+            const std::filesystem::path& errorFile, int outputFd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, _errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> argv = {_program.string()};
-    argv.insert(argv.end(), _arguments.begin(), _arguments.end());
+    posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
+    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> argv = {program.string()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
     for (auto& argument : argv) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, _program.c_str(), &actions, nullptr, pointers.data(), environ);
+    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (spawned != 0) {
-        ::close(out[0]);
-        throw std::runtime_error("cannot start " + _program.string() + ": " + std::strerror(spawned));
+    if (spawned != 0) throw std::runtime_error("cannot start " + program.string() + ": " + std::strerror(spawned));
+    return pid;
+}
+
+}  // namespace
+
+GameProcess::GameProcess(std::filesystem::path program, std::vector<std::string> arguments,
+                         std::filesystem::path errorFile, std::filesystem::path dataDir)
+    : _program(std::move(program)), _arguments(std::move(arguments)), _errorFile(std::move(errorFile)),
+      _dataDir(std::move(dataDir)) {}
+
+GameRun GameProcess::Run(const std::optional<KillPoint>& kill, std::chrono::seconds timeout) const {
+    std::filesystem::create_directories(_dataDir);
+    const FileDescriptor inotify(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+    if (inotify.Get() < 0 || ::inotify_add_watch(inotify.Get(), _dataDir.c_str(), IN_MODIFY) < 0) Fail("inotify");
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) Fail("pipe");
+    const FileDescriptor output(pipeEnds[0]);
+    pid_t pid = 0;
+    {
+        const FileDescriptor writeEnd(pipeEnds[1]);
+        pid = Spawn(_program, _arguments, _errorFile, writeEnd.Get());
     }
 
     GameRun run;
-    OutputReader reader(out[0]);
+    OutputLines lines;
     const auto deadline = Clock::now() + timeout;
-    int seen = 0;
-    bool open = true;
-    while (open && !run.killed) {
+    int markersSeen = 0;
+    std::optional<int> writesLeft;  // counting down once the marker came out
+    auto killNow = [&] {
+        Delay(kill->delayMicroseconds);
+        run.killed = ::kill(pid, SIGKILL) == 0;
+    };
+    for (bool open = true; open && !run.killed;) {
         if (Clock::now() >= deadline) {
-            ::kill(pid, SIGKILL);
-            run.timedOut = true;
+            run.timedOut = ::kill(pid, SIGKILL) == 0;
             break;
         }
-        open = reader.ReadSome(std::chrono::milliseconds(100)) != OutputReader::Read::End;
-        for (auto& line : reader.TakeLines()) {
-            const bool due = kill && !run.killed && SessionScript::PhaseOf(line) == kill->phase && seen++ == kill->occurrence;
+        std::array<pollfd, 2> ready = {pollfd{output.Get(), POLLIN, 0}, pollfd{inotify.Get(), POLLIN, 0}};
+        if (::poll(ready.data(), ready.size(), 100) < 0 && errno != EINTR) Fail("poll");
+        if (ready[1].revents & POLLIN) {
+            const int writes = StoreWrites(inotify.Get());
+            if (writesLeft && (*writesLeft -= writes) <= 0) killNow();
+        }
+        if (run.killed || !(ready[0].revents & (POLLIN | POLLHUP))) continue;
+        open = lines.Read(output.Get());
+        for (auto& line : lines.Take()) {
+            const bool due = kill && !writesLeft && !run.killed && SessionScript::PhaseOf(line) == kill->phase &&
+                             markersSeen++ == kill->occurrence;
             run.lines.push_back(std::move(line));
-            if (due) {
-                Delay(kill->delayMicroseconds);
-                run.killed = ::kill(pid, SIGKILL) == 0;
-            }
+            if (!due) continue;
+            if (kill->writes > 0)
+                writesLeft = kill->writes;
+            else
+                killNow();
         }
     }
     // Whatever the game wrote before it died is still in the pipe.
-    const auto drainUntil = Clock::now() + std::chrono::seconds(5);
-    while (Clock::now() < drainUntil && reader.ReadSome(std::chrono::milliseconds(100)) != OutputReader::Read::End) {
+    while (lines.Read(output.Get())) {
     }
-    for (auto& line : reader.TakeLines()) run.lines.push_back(std::move(line));
+    for (auto& line : lines.Take()) run.lines.push_back(std::move(line));
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

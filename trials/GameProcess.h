@@ -20,10 +20,11 @@ struct GameRun {
 };
 
 // Runs the game as a child process, reading its output as it comes, and kills it with SIGKILL
-// at a kill point.
+// at a kill point. Writes to the store are seen as changes to the files of `dataDir`.
 class GameProcess {
 public:
-    GameProcess(std::filesystem::path program, std::vector<std::string> arguments, std::filesystem::path errorFile);
+    GameProcess(std::filesystem::path program, std::vector<std::string> arguments, std::filesystem::path errorFile,
+                std::filesystem::path dataDir);
 
     // Without a kill point the game runs to its end; either way it is killed after `timeout`.
     GameRun Run(const std::optional<KillPoint>& kill, std::chrono::seconds timeout) const;
@@ -32,6 +33,7 @@ private:
     std::filesystem::path _program;
     std::vector<std::string> _arguments;
     std::filesystem::path _errorFile;
+    std::filesystem::path _dataDir;
 };
 
 }  // namespace Trials

@@ -83,6 +83,20 @@ LevelSaveState FreshBoard(const std::string& packId, int number) {
     return state;
 }
 
+// A kill after the last swap's save but before its check leaves a solved board; the start that
+// resumes it finishes the level: one more solve, and the marker for the next level.
+void CheckFinishedOnResume(const LevelEntry& entry, const StoreSnapshot& killed, const StoreSnapshot& resumed,
+                           std::vector<std::string>& faults) {
+    const std::string name = Level(entry.pack.Id, entry.level);
+    if (resumed.SolveCount(entry.pack.Id, entry.level) != killed.SolveCount(entry.pack.Id, entry.level) + 1)
+        faults.push_back("the resumed solved board of " + name + " was not recorded as a solve");
+    const std::optional<LevelSaveState> marker =
+        entry.level < entry.pack.Levels ? std::optional(LevelSaveState{entry.pack.Id, entry.level + 1, {}}) : std::nullopt;
+    if (resumed.saveState != marker)
+        faults.push_back("the resumed solved board of " + name + " left the saved level " +
+                         resumed.saveStateText.value_or("absent") + " instead of the next level's marker");
+}
+
 }  // namespace
 
 std::vector<std::string> SessionVerdict::SavedLevel(const StoreSnapshot& store) {
@@ -98,12 +112,8 @@ std::vector<std::string> SessionVerdict::SavedLevel(const StoreSnapshot& store) 
         faults.push_back("the saved level " + name + " is saved while the level before it is not solved");
     if (save.Hexes.empty()) return faults;
     auto level = Engine::LevelPack::LevelPackLoader::Load(save.LevelPackId, save.Level - 1);
-    if (!Game::GameController::LoadSavedState(level, save)) {
-        faults.push_back("the saved board does not fit " + name + ": " + *store.saveStateText);
-        return faults;
-    }
-    if (BoardModel(level).IsSolved())
-        faults.push_back("the saved board of " + name + " is solved: it resumes as a finished board that never finishes");
+    if (!Game::GameController::LoadSavedState(level, save))
+        faults.push_back("the saved board does not fit " + name + ": " + store.saveStateText.value_or(""));
     return faults;
 }
 
@@ -123,11 +133,15 @@ std::vector<std::string> SessionVerdict::AfterResume(const StoreSnapshot& killed
     if (run.exitCode != 0) faults.push_back("the start after the kill exited with " + std::to_string(run.exitCode));
     if (!run.errors.empty()) faults.push_back("the start after the kill reported: " + run.errors);
     for (const auto& problem : resumed.problems) faults.push_back("after the start: " + problem);
-    if (resumed.progressText != killed.progressText) faults.push_back("the start after the kill changed the progress");
     if (resumed.hintCount != killed.hintCount + (killed.timesRun == 0 ? 3 : 0))
         faults.push_back("the start after the kill changed \"hint_count\" from " + std::to_string(killed.hintCount) +
                          " to " + std::to_string(resumed.hintCount));
     const LevelEntry entry = SessionScript::EntryFor(killed);
+    if (entry.restored && BoardModel(entry.board).IsSolved()) {
+        CheckFinishedOnResume(entry, killed, resumed, faults);
+        return faults;
+    }
+    if (resumed.progressText != killed.progressText) faults.push_back("the start after the kill changed the progress");
     std::optional<LevelSaveState> expected = killed.saveState;
     if (!entry.throughLevelMenu && !entry.restored) expected = FreshBoard(entry.pack.Id, entry.level);
     if (resumed.saveState != expected)
