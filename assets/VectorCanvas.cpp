@@ -129,15 +129,16 @@ void VectorCanvas::Erase(const VectorMask& mask) {
         }
 }
 
+// In place, without a copy of the picture: the only pixels changed are transparent ones, and a
+// transparent neighbour adds nothing to a sum whatever its colour.
 void VectorCanvas::BleedIntoTransparent() {
-    const Platform::Bitmap source = _bitmap;
     for (int y = 0; y < Height(); ++y)
         for (int x = 0; x < Width(); ++x) {
-            if (source.At(x, y)[3] != 0) continue;
+            if (_bitmap.At(x, y)[3] != 0) continue;
             float sum[3] = {0, 0, 0}, weight = 0;
             for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, Height() - 1); ++ny)
                 for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, Width() - 1); ++nx) {
-                    const std::uint8_t* neighbour = source.At(nx, ny);
+                    const std::uint8_t* neighbour = _bitmap.At(nx, ny);
                     const float w = neighbour[3];
                     for (int c = 0; c < 3; ++c) sum[c] += w * neighbour[c];
                     weight += w;
