@@ -32,6 +32,8 @@ struct RawRow {
 struct Visit {
     bool answerRatePrompt = false;  // the rate prompt is up: answer "ask again later"
     bool openSettings = false;      // open and close the settings dialog, which stores the volumes
+    bool continueSaved = false;     // open Tiny 1 with the start button, which reads "Tiny 1" only
+                                    // when the store holds a level to continue
     bool solve = false;             // finish the level instead of leaving it after one swap
     bool realWindow = false;        // an X11 window under xvfb-run instead of a headless run
 };
