@@ -1,7 +1,9 @@
 #include "game/FinishedLayer.h"
 
+#include "game/ClockText.h"
 #include "platform/GameObject.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Text.h"
 
 namespace Game::MenuBar {
 
@@ -17,6 +19,12 @@ void FinishedLayer::StartLevelFinishedAnimation() {
     GetGameObject().SetActive(true);
     Animator().SetEnabled(true);
     Animator().SetTrigger("LevelFinished");
+}
+
+void FinishedLayer::ShowResult(std::int32_t time, std::int32_t best, bool perfect) {
+    if (TimeLabel) TimeLabel->SetText("Time " + ClockText::Format(time));
+    if (BestLabel) BestLabel->SetText("Best " + ClockText::Format(best));
+    if (PerfectMark) PerfectMark->SetActive(perfect);
 }
 
 void FinishedLayer::Hide() {

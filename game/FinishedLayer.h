@@ -1,18 +1,31 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace Platform {
 class Animator;
-}
+class GameObject;
+class Text;
+}  // namespace Platform
 
 namespace Game::MenuBar {
 
-// The overlay that celebrates a solved level.
+// The overlay that celebrates a solved level, with the solve's time, the level's best time and
+// its perfect mark.
 class FinishedLayer : public Platform::Component {
 public:
+    // Configured.
+    Platform::Ref<Platform::Text> TimeLabel;
+    Platform::Ref<Platform::Text> BestLabel;
+    Platform::Ref<Platform::GameObject> PerfectMark;
+
     void StartLevelFinishedAnimation();
     void Hide();
+    // Times in whole seconds; `perfect`: the level holds the perfect mark.
+    void ShowResult(std::int32_t time, std::int32_t best, bool perfect);
 
 protected:
     void Awake() override;

@@ -17,6 +17,7 @@
 #include "game/MenuBar.h"
 #include "game/NextLevelButton.h"
 #include "game/TouchController.h"
+#include "game/UndoController.h"
 #include "hints/TutorialController.h"
 #include "levels/LevelPackError.h"
 #include "levels/LevelPackLoader.h"
@@ -28,6 +29,8 @@
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelSaveStateSaver.h"
+#include "progress/LevelSwapsSaver.h"
+#include "progress/PerfectLevels.h"
 #include "stats/StatsSender.h"
 
 namespace Game {
@@ -35,6 +38,7 @@ namespace Game {
 namespace {
 using Engine::LevelSaveState::LevelSaveState;
 using Engine::LevelSaveState::LevelSaveStateSaver;
+using Engine::Progress::LevelSwapsSaver;
 using Position = std::pair<std::int32_t, std::int32_t>;
 
 // The two tutorial levels always start from their file layout.
@@ -88,7 +92,7 @@ bool GameController::StartSavedLevel() {
     const auto packs = Engine::LevelPack::LevelPacks::GetLevelPacks();
     const auto pack = std::find_if(packs.begin(), packs.end(), [&](const auto& p) { return p.Id == save->LevelPackId; });
     if (pack == packs.end() || save->Level < 1 || save->Level > pack->Levels) {
-        LevelSaveStateSaver::Delete(store);
+        DeleteSavedState();
         return false;
     }
     _levelPack = *pack;
@@ -112,6 +116,7 @@ void GameController::StartLevel(bool saved) {
     _solved = false;
     SetTouchEnabled(true);
     BuildBoard(loaded->level);
+    if (UndoController) UndoController->OnLevelStarted(loaded->file, loaded->restored);
     _time = 0;
     if (TutorialController) TutorialController->OnLevelStarted(*_levelPack, _level);
     // A start from the file layout (also after a saved state that did not fit) is resumable at once.
@@ -129,6 +134,7 @@ std::optional<GameController::LoadedLevel> GameController::LoadLevel(bool saved)
         Platform::Log::Error(e.what());
         return std::nullopt;
     }
+    loaded.file = loaded.level;
     if (!saved) return loaded;
     const auto save = LevelSaveStateSaver::Load(Platform::Services::Preferences());
     if (!save) return loaded;
@@ -177,7 +183,14 @@ void GameController::SaveLevelState() {
     state.Hexes.reserve(HexGrid->HexCells.size());
     for (const HexCell* cell : HexGrid->HexCells)
         state.Hexes.push_back({cell->Id, {cell->HexCoords.x, cell->HexCoords.y}, cell->Locked});
-    LevelSaveStateSaver::Save(Platform::Services::Preferences(), state);
+    auto& store = Platform::Services::Preferences();
+    // The count goes into the board state's commit; a count that is not known is not stored,
+    // so that a later resume cannot take it for a true one either.
+    if (UndoController && UndoController->SwapsKnown())
+        LevelSwapsSaver::Write(store, {_levelPack->Id, _level, UndoController->Swaps()});
+    else
+        LevelSwapsSaver::Delete(store);
+    LevelSaveStateSaver::Save(store, state);
 }
 
 void GameController::CheckSolution() {
@@ -197,17 +210,41 @@ void GameController::FinishLevel() {
         NextLevelButton->SetLastLevel(IsLastLevel());
         NextLevelButton->Show();
     }
-    if (_gameEngine && _gameEngine->ProgressManager)
-        _gameEngine->ProgressManager->Solve(*_levelPack, _level, SolveTime(_time));
+    RecordResult();
     if (_statsSender) _statsSender->Event("level_finished", {{"level", LevelName(*_levelPack, _level)}});
     if (IsLastLevel())
-        LevelSaveStateSaver::Delete(Platform::Services::Preferences());
+        DeleteSavedState();
     else
         SaveLevelStateNextLevel();
 }
 
+// The solve time joins the level's times; the overlay shows it beside the best of them and the
+// perfect mark, earned now or on an earlier solve.
+void GameController::RecordResult() {
+    const std::int32_t time = SolveTime(_time);
+    std::int32_t best = time;
+    if (_gameEngine && _gameEngine->ProgressManager) {
+        Engine::ProgressManager& progress = *_gameEngine->ProgressManager;
+        progress.Solve(*_levelPack, _level, time);
+        const auto& times = progress.GetLevelProgress(*_levelPack, _level).Times;
+        best = *std::min_element(times.begin(), times.end());
+    }
+    Engine::Progress::PerfectLevels perfect(Platform::Services::Preferences());
+    if (UndoController && UndoController->SolvedPerfectly()) perfect.Award(_levelPack->Id, _level);
+    if (FinishedLayer) FinishedLayer->ShowResult(time, best, perfect.Has(_levelPack->Id, _level));
+}
+
+// The marker holds no board, so no count belongs to it.
 void GameController::SaveLevelStateNextLevel() {
-    LevelSaveStateSaver::Save(Platform::Services::Preferences(), {_levelPack->Id, _level + 1, {}});
+    auto& store = Platform::Services::Preferences();
+    LevelSwapsSaver::Delete(store);
+    LevelSaveStateSaver::Save(store, {_levelPack->Id, _level + 1, {}});
+}
+
+void GameController::DeleteSavedState() {
+    auto& store = Platform::Services::Preferences();
+    LevelSwapsSaver::Delete(store);
+    LevelSaveStateSaver::Delete(store);
 }
 
 std::string GameController::LevelName(const Engine::LevelPack::LevelPack& levelPack, int level) {

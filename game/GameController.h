@@ -39,6 +39,7 @@ class AudioController;
 class HexGrid;
 class HexGridContainer;
 class TouchController;
+class UndoController;
 namespace Tutorial {
 class TutorialController;
 }
@@ -57,6 +58,8 @@ public:
     Platform::Ref<Platform::Text> LevelLabel;
     Platform::Ref<Game::MenuBar::FinishedLayer> FinishedLayer;
     Platform::Ref<Game::MenuBar::MenuBar> MenuBar;
+    // Counts the swaps toward the par, takes them back and starts the level over.
+    Platform::Ref<Game::UndoController> UndoController;
     // Shown instead of a board when the level's file cannot be read.
     Platform::Ref<Platform::GameObject> LoadErrorPanel;
 
@@ -101,6 +104,8 @@ protected:
 private:
     struct LoadedLevel {
         Engine::LevelPack::Level level;
+        // As the pack file has it, before any saved state is applied.
+        Engine::LevelPack::Level file;
         bool restored = false;
     };
 
@@ -112,6 +117,8 @@ private:
     bool IsLastLevel() const;
     void FinishLevel();
     void SaveLevelStateNextLevel();
+    void RecordResult();
+    void DeleteSavedState();
     void OpenMenuBar();
     void PlayClick();
     Platform::Coroutine NextLevelCoroutine();

@@ -2,6 +2,7 @@
 
 #include "engine/GameEngine.h"
 #include "game/AudioController.h"
+#include "game/UndoController.h"
 #include "menus/SettingsDialog.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -56,6 +57,13 @@ void MenuBar::OnBackDropClick() {
 void MenuBar::OnMainMenuClick() {
     PlayClick();
     if (_gameEngine) _gameEngine->ExitToMainMenu();
+}
+
+void MenuBar::OnRestartClick() {
+    PlayClick();
+    if (_closing || !UndoController || !UndoController->CanRestart()) return;
+    Close();
+    UndoController->Restart();
 }
 
 void MenuBar::OnSettingsClick() {

@@ -15,11 +15,12 @@ class SettingsDialog;
 }
 namespace Game {
 class AudioController;
-}
+class UndoController;
+}  // namespace Game
 
 namespace Game::MenuBar {
 
-// The in-game pause menu: resume, settings, main menu. CanResumeGame tells the game controller
+// The in-game pause menu: resume, restart, settings, main menu. CanResumeGame tells the game controller
 // when it has gone away again.
 class MenuBar : public Platform::Component {
 public:
@@ -28,6 +29,8 @@ public:
 
     // Configured.
     Platform::Ref<MainMenu::SettingsDialog> SettingsDialog;
+    // Starts the level over.
+    Platform::Ref<Game::UndoController> UndoController;
 
     // False from Show until the menu bar has gone away.
     bool CanResumeGame = true;
@@ -39,6 +42,8 @@ public:
     void OnResumeClick();
     void OnBackDropClick();
     void OnMainMenuClick();
+    // Closes the menu bar and starts the level over, when it may be.
+    void OnRestartClick();
     void OnSettingsClick();
 
 protected:

@@ -1,5 +1,6 @@
 #include "game/SwapController.h"
 
+#include <map>
 #include <utility>
 
 #include "board/HexCell.h"
@@ -16,9 +17,13 @@ void SwapController::SetDepth(HexCell& cell, float depth) {
     transform.SetPosition({position.x, position.y, depth});
 }
 
+void SwapController::PutDown(HexCell& cell) {
+    cell.StartUnselectedAnimation();
+    SetDepth(cell, 0);
+}
+
 void SwapController::Swap(HexCell& cell1, HexCell& cell2) {
-    _cell1 = cell1;
-    _cell2 = cell2;
+    _cells = {cell1, cell2};
     SetDepth(cell2, SecondCellDepth);
     const Platform::Vector3 p1 = cell1.GetTransform().Position();
     const Platform::Vector3 p2 = cell2.GetTransform().Position();
@@ -31,12 +36,34 @@ void SwapController::Swap(HexCell& cell1, HexCell& cell2) {
     cell1.StartUnselectedAnimation();
 }
 
+// Each cell flies to where the cell now standing on its new position rests.
+void SwapController::Rearrange(const std::vector<Move>& moves) {
+    std::map<std::pair<std::int32_t, std::int32_t>, Platform::Vector3> resting;
+    for (const auto& [cell, to] : moves)
+        resting[{cell->HexCoords.x, cell->HexCoords.y}] = cell->GetTransform().Position();
+    _cells.clear();
+    Swapping = true;
+    Platform::Tween last;
+    for (const auto& [cell, to] : moves) {
+        const auto place = resting.find({to.x, to.y});
+        if (place == resting.end()) continue;
+        cell->HexCoords = to;
+        _cells.push_back(*cell);
+        last = Platform::Tween::Move(cell->GetTransform(), {place->second.x, place->second.y, FirstCellDepth}, SwapSeconds);
+    }
+    // All fly for the same time; the last one started lands last in its frame.
+    if (_cells.empty())
+        FinishSwap();
+    else
+        last.OnComplete([this] { FinishSwap(); });
+}
+
 void SwapController::FinishSwap() {
     Swapping = false;
-    if (_cell1) SetDepth(*_cell1, 0);
-    if (_cell2) SetDepth(*_cell2, 0);
-    _cell1.Reset();
-    _cell2.Reset();
+    for (auto& cell : _cells)
+        if (cell) SetDepth(*cell, 0);
+    _cells.clear();
+    _checkPending = true;
     if (GameController) GameController->SaveLevelState();
     StartCoroutine(CheckCoroutine());
 }
@@ -48,6 +75,7 @@ Platform::Coroutine SwapController::CheckCoroutine() {
         countdown -= Platform::Time::DeltaTime();
         co_await Platform::NextFrame();
     }
+    _checkPending = false;
     if (GameController) GameController->CheckSolution();
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "board/HexPosition.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/Ref.h"
@@ -19,6 +23,8 @@ public:
     static constexpr float FirstCellDepth = -2;
     static constexpr float SecondCellDepth = -3;
 
+    using Move = std::pair<HexCell*, HexUtils::HexPosition>;
+
     // Configured.
     Platform::Ref<Game::GameController> GameController;
 
@@ -27,14 +33,23 @@ public:
 
     // The same cell twice leaves it in place and only drops its selected look.
     void Swap(HexCell& cell1, HexCell& cell2);
+    // Many cells at once, each to a new position, as one swap: the positions change at once, the
+    // cells fly for as long as a swap, and their landing is stored and checked like a swap's.
+    // The moves must leave every position held once, as they find it.
+    void Rearrange(const std::vector<Move>& moves);
+    // A selected cell that does not fly settles back on the board: its selected look goes and it
+    // rests at depth 0 again.
+    static void PutDown(HexCell& cell);
+    // From the landing until the check after it has run.
+    bool CheckPending() const { return _checkPending; }
 
 private:
     void FinishSwap();
     Platform::Coroutine CheckCoroutine();
     static void SetDepth(HexCell& cell, float depth);
 
-    Platform::Ref<HexCell> _cell1;
-    Platform::Ref<HexCell> _cell2;
+    std::vector<Platform::Ref<HexCell>> _cells;
+    bool _checkPending = false;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "engine/GameEngine.h"
 #include "game/AudioController.h"
 #include "game/SwapController.h"
+#include "game/UndoController.h"
 #include "hints/TutorialController.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -41,6 +42,8 @@ void TouchController::Select() {
     if (Cell1) {
         Cell2 = cell;
         SwapController->Swap(*Cell1, *Cell2);
+        // Touching the selected cell again only puts it down: no swap to count or take back.
+        if (UndoController && Cell1.Get() != Cell2.Get()) UndoController->OnPlayerSwap(*Cell1, *Cell2);
         Cell1.Reset();
         Cell2.Reset();
     } else {

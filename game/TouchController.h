@@ -19,6 +19,7 @@ class AudioController;
 class HexCell;
 class HexGrid;
 class SwapController;
+class UndoController;
 namespace Tutorial {
 class TutorialController;
 }
@@ -33,6 +34,8 @@ public:
     Platform::Ref<Game::SwapController> SwapController;
     // Told after every accepted touch.
     Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
+    // Told about every swap the player makes, so that it can be counted and taken back.
+    Platform::Ref<Game::UndoController> UndoController;
 
     // The selected cell; none when nothing is selected.
     Platform::Ref<HexCell> Cell1;

@@ -10,6 +10,7 @@
 #include "game/GameController.h"
 #include "game/SwapController.h"
 #include "game/TouchController.h"
+#include "game/UndoController.h"
 #include "hints/HintButton.h"
 #include "hints/HintCountManager.h"
 #include "hints/HintInstructionDialog.h"
@@ -90,6 +91,7 @@ Platform::Coroutine HintController::ApplyHint() {
         PutInPlace(*target);
     }
     if (target) target->Lock();
+    if (UndoController) UndoController->OnHintApplied();
     TouchController->Cell1.Reset();
     if (TutorialRunning()) TutorialController->OnStepDone();
     if (_statsSender)
@@ -102,12 +104,7 @@ Platform::Coroutine HintController::ApplyHint() {
 
 // A selected cell that already stands in its place moves nowhere, so nothing else would take
 // back its lifted, selected look before it is locked.
-void HintController::PutInPlace(HexCell& cell) {
-    cell.StartUnselectedAnimation();
-    Platform::Transform& transform = cell.GetTransform();
-    const Platform::Vector3 position = transform.Position();
-    transform.SetPosition({position.x, position.y, 0});
-}
+void HintController::PutInPlace(HexCell& cell) { Game::SwapController::PutDown(cell); }
 
 void HintController::WatchRewardedAd() {
     // Loading is off exactly while the ad routine runs: a second press of the offer is dropped.

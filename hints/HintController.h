@@ -21,6 +21,7 @@ class HexCell;
 class HexGrid;
 class SwapController;
 class TouchController;
+class UndoController;
 }  // namespace Game
 namespace Game::Tutorial {
 class TutorialController;
@@ -47,6 +48,8 @@ public:
     Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::SwapController> SwapController;
     Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
+    // Told when a hint has locked its cell: undo never reaches past a hint.
+    Platform::Ref<Game::UndoController> UndoController;
     Platform::Ref<Game::Hint::HintInstructionDialog> HintInstructionDialog;
     Platform::Ref<Game::Hint::NoHintsLeftDialog> NoHintsLeftDialog;
     Platform::Ref<Game::Hint::HintRewardDialog> HintRewardDialog;

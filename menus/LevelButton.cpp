@@ -14,6 +14,7 @@ void LevelButton::Awake() {
     _levelMenuController = LevelMenuController::Get();
     _numberLabel = GetGameObject().FindChild("Number")->GetComponent<Platform::Text>();
     _solvedObject = GetGameObject().FindChild("Solved");
+    _perfectObject = GetGameObject().FindChild("Perfect");
     _image = GetComponent<Platform::Image>();
     _lockedImage = GetGameObject().FindChild("Locked")->GetComponent<Platform::Image>();
     _button = GetComponent<Platform::Button>();
@@ -36,6 +37,7 @@ void LevelButton::UpdateContent() {
     const bool locked = _state == StateEnum::Locked;
     _numberLabel->GetGameObject().SetActive(!locked);
     _solvedObject->SetActive(_state == StateEnum::Solved);
+    if (_perfectObject) _perfectObject->SetActive(_perfect && _state == StateEnum::Solved);
     _lockedImage->GetGameObject().SetActive(locked);
     _button->SetInteractable(!locked);
     if (locked) {

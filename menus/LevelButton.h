@@ -26,9 +26,12 @@ public:
 
     // A solved level is never shown locked.
     void SetLevel(const Engine::LevelPack::LevelPack& levelPack, int level, bool solved, bool locked);
+    // Solved within the par without a hint; shown beside the solved mark.
+    void SetPerfect(bool perfect) { _perfect = perfect; }
     void OnClick();
 
     StateEnum State() const { return _state; }
+    bool Perfect() const { return _perfect; }
     int Level() const { return _level; }
 
 protected:
@@ -44,10 +47,12 @@ private:
     LevelMenuController* _levelMenuController = nullptr;
     Platform::Text* _numberLabel = nullptr;
     Platform::GameObject* _solvedObject = nullptr;
+    Platform::GameObject* _perfectObject = nullptr;
     Platform::Image* _image = nullptr;
     Platform::Image* _lockedImage = nullptr;
     Platform::Button* _button = nullptr;
     StateEnum _state = StateEnum::Normal;
+    bool _perfect = false;
     TintFollower _tint;
 };
 

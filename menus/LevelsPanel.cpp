@@ -6,7 +6,9 @@
 #include "menus/LevelGridLayout.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/Services.h"
 #include "platform/ui/ScrollView.h"
+#include "progress/PerfectLevels.h"
 
 namespace LevelMenu {
 
@@ -22,13 +24,16 @@ void LevelsPanel::RemoveButtons() { ContentChildren::RemoveAll(Content->GetGameO
 void LevelsPanel::AddButtons(const Engine::LevelPack::LevelPack& levelPack) {
     const LevelGridLayout grid(GetComponent<Platform::RectTransform>()->Size().x, ButtonsInRow);
     Engine::ProgressManager& progress = *_gameEngine->ProgressManager;
+    const Engine::Progress::PerfectLevels perfect(Platform::Services::Preferences());
     Platform::RectTransform* scrollTarget = nullptr;
     for (std::int32_t level = 1; level <= levelPack.Levels; ++level) {
         const bool solved = progress.IsLevelSolved(levelPack, level);
         const bool locked = progress.IsLevelLocked(levelPack, level);
         Platform::GameObject& button =
             Platform::GameObject::Instantiate(*LevelButtonTemplate, &Content->GetGameObject());
-        button.GetComponent<LevelButton>()->SetLevel(levelPack, level, solved, locked);
+        auto* levelButton = button.GetComponent<LevelButton>();
+        levelButton->SetLevel(levelPack, level, solved, locked);
+        levelButton->SetPerfect(perfect.Has(levelPack.Id, level));
 
         auto* rect = button.GetComponent<Platform::RectTransform>();
         const Platform::Vector2 centre = grid.ButtonCentre(level);

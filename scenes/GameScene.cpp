@@ -12,6 +12,7 @@
 #include "game/NextLevelButton.h"
 #include "game/SwapController.h"
 #include "game/TouchController.h"
+#include "game/UndoController.h"
 #include "hints/HintButton.h"
 #include "hints/HintController.h"
 #include "hints/TutorialController.h"
@@ -45,11 +46,19 @@ constexpr Platform::Color HeaderBar = Palette::BackgroundDeep;
 constexpr float LevelLabelSize = 64;
 constexpr float MenuButtonWidth = 250;
 constexpr float MenuButtonHeight = 104;
-constexpr float MenuPanelHeight = 700;
+constexpr float MenuPanelHeight = 850;
 constexpr float MenuButtonRowHeight = 150;
 constexpr float MenuSlide = 90;
-constexpr float BannerWidth = 640;
-constexpr float BannerHeight = 150;
+constexpr float UndoButtonWidth = 250;
+constexpr float UndoButtonHeight = 80;
+constexpr float SwapCountSize = 44;
+constexpr float BannerWidth = 680;
+constexpr float BannerHeight = 230;
+constexpr float BannerRadius = 56;
+constexpr float BadgeSize = 120;
+constexpr float ResultSize = 42;
+constexpr float PerfectWidth = 340;
+constexpr float PerfectHeight = 90;
 constexpr float NextWidth = 560;
 constexpr float NextHeight = 170;
 constexpr float NextBottom = 170;
@@ -127,9 +136,20 @@ void BuildCamera(Platform::Scene& scene) {
 
 struct Header {
     Platform::RectTransform* rect;
+    Platform::GameObject* topRow;
     Platform::Text* levelLabel;
     Platform::Button* menuButton;
+    Platform::Text* swapCount;
+    Platform::Button* undoButton;
 };
+
+// A quiet button of the header with its own text size.
+Platform::Button& HeaderButton(Platform::GameObject& row, const char* name, const Platform::UiLayout& layout,
+                               const char* text, float scale, Assets::PictureIcon icon, float fontSize) {
+    Platform::Button& button = MenuStyle::Button(row, name, layout, text, ButtonLook::Glass, scale, icon);
+    button.GetGameObject().FindChild("Label")->GetComponent<Platform::Text>()->FontSize = fontSize;
+    return button;
+}
 
 Header BuildHeader(Platform::GameObject& canvas, float scale) {
     const Platform::UiLayout headerLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, GameScene::HeaderHeight}, {}};
@@ -137,14 +157,28 @@ Header BuildHeader(Platform::GameObject& canvas, float scale) {
     header.RaycastTarget = false;
     Platform::GameObject& object = header.GetGameObject();
     object.AddComponent<Engine::SafeAreaAdjuster>();
+    const Platform::UiLayout topRow{{0, 1}, {1, 1}, {0.5f, 1}, {0, GameScene::TopRowHeight}, {}};
+    Platform::GameObject& top = Platform::UiBuilder::Element(object, "TopRow", topRow);
     Platform::Text& label =
-        Platform::UiBuilder::Label(object, "LevelLabel", Platform::UiLayout::Fill(), "", LevelLabelSize, Palette::InkOnDark, true);
-    Platform::Button& menu = MenuStyle::Button(
-        object, "MenuButton",
-        {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {MenuButtonWidth, MenuButtonHeight}, {-MenuStyle::SideMargin + 20, 0}}, "Menu",
-        ButtonLook::Glass, scale, Assets::PictureIcon::Menu);
-    menu.GetGameObject().FindChild("Label")->GetComponent<Platform::Text>()->FontSize = 44;
-    return {object.GetComponent<Platform::RectTransform>(), &label, &menu};
+        Platform::UiBuilder::Label(object, "LevelLabel", topRow, "", LevelLabelSize, Palette::InkOnDark, true);
+    const float right = -MenuStyle::SideMargin + 20;
+    Platform::Button& menu = HeaderButton(top, "MenuButton",
+                                          {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {MenuButtonWidth, MenuButtonHeight}, {right, 0}},
+                                          "Menu", scale, Assets::PictureIcon::Menu, 44);
+
+    Platform::GameObject& status = Platform::UiBuilder::Element(
+        object, "StatusRow", {{0, 0}, {1, 0}, {0.5f, 0}, {0, GameScene::StatusRowHeight}, {}});
+    const float left = MenuStyle::SideMargin - 20;
+    Platform::Text& count = Platform::UiBuilder::Label(
+        status, "SwapCount", {{0, 0}, {1, 1}, {0, 0.5f}, {-(2 * left + UndoButtonWidth + 20), 0}, {left + 12, 4}}, "",
+        SwapCountSize, Palette::InkOnDark, true);
+    count.Horizontal = Platform::Text::HorizontalAlignment::Left;
+    count.RaycastTarget = false;
+    Platform::Button& undo = HeaderButton(
+        status, "UndoButton", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {UndoButtonWidth, UndoButtonHeight}, {right, 4}}, "Undo",
+        scale, Assets::PictureIcon::Back, 40);
+    undo.GetGameObject().AddComponent<Platform::CanvasGroup>();
+    return {object.GetComponent<Platform::RectTransform>(), &top, &label, &menu, &count, &undo};
 }
 
 struct Board {
@@ -174,27 +208,59 @@ Platform::GameObject& Layer(Platform::GameObject& canvas, const char* name,
     return object;
 }
 
+Platform::Text& ResultLabel(Platform::GameObject& banner, const char* name, float from, float to) {
+    const float left = 2 * 24 + BadgeSize;
+    const float width = BannerWidth - left - 24;
+    Platform::Text& text = Platform::UiBuilder::Label(
+        banner, name, {{0, 0}, {0, 0}, {0, 0}, {width * (to - from), 80}, {left + width * from, 36}}, "", ResultSize,
+        Palette::Muted, true);
+    text.RaycastTarget = false;
+    return text;
+}
+
+// Under the banner: a star and "Perfect!" for a level solved within its par without a hint.
+Platform::GameObject& PerfectMark(Platform::GameObject& banner, float scale) {
+    Platform::GameObject& mark = Platform::UiBuilder::Element(
+        banner, "Perfect", {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {PerfectWidth, PerfectHeight}, {0, -18}});
+    Platform::Image& pill = MenuStyle::Sliced(
+        mark, Assets::Pictures::RoundedRect(PerfectHeight + 8, PerfectHeight, PerfectHeight / 2, Palette::Highlight, scale),
+        PerfectHeight / 2, scale);
+    pill.RaycastTarget = false;
+    MenuStyle::Icon(mark, "Star", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {56, 56}, {30, 0}}, Assets::PictureIcon::Star,
+                    Platform::Color::White(), scale);
+    Platform::UiBuilder::Label(mark, "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-100, 0}, {36, 2}}, "Perfect!",
+                               MenuStyle::ButtonTextSize, Platform::Color::White(), true)
+        .RaycastTarget = false;
+    mark.SetActive(false);
+    return mark;
+}
+
 FinishedLayer& BuildFinishedLayer(Platform::GameObject& canvas, float scale) {
     Platform::GameObject& object = Layer(canvas, "FinishedLayer", FinishedAnimation());
     object.AddComponent<Engine::SafeAreaAdjuster>();
     object.GetComponent<Platform::CanvasGroup>()->BlocksRaycasts = false;
     Platform::GameObject& banner = Platform::UiBuilder::Element(
         object, "Banner",
-        {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {BannerWidth, BannerHeight}, {0, -GameScene::HeaderHeight - 120}});
-    Platform::Image& pill = MenuStyle::Sliced(
-        banner, Assets::Pictures::RoundedRect(BannerHeight + 8, BannerHeight, BannerHeight / 2, Palette::Panel, scale),
-        BannerHeight / 2, scale);
-    pill.RaycastTarget = false;
-    Platform::Image& badge = Platform::UiBuilder::Image(banner, "Badge", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110, 110}, {20, 0}},
-                                              Platform::Color::White());
-    badge.Picture = Assets::Pictures::Circle(110, Palette::Accent, scale);
+        {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {BannerWidth, BannerHeight}, {0, -GameScene::HeaderHeight - 40 - BannerHeight / 2}});
+    Platform::Image& card = MenuStyle::Sliced(
+        banner, Assets::Pictures::RoundedRect(2 * BannerRadius + 8, BannerHeight, BannerRadius, Palette::Panel, scale),
+        BannerRadius, scale);
+    card.RaycastTarget = false;
+    Platform::Image& badge = Platform::UiBuilder::Image(
+        banner, "Badge", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {BadgeSize, BadgeSize}, {24, 0}}, Platform::Color::White());
+    badge.Picture = Assets::Pictures::Circle(BadgeSize, Palette::Accent, scale);
     badge.RaycastTarget = false;
-    MenuStyle::Icon(badge.GetGameObject(), "Check", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {}},
+    MenuStyle::Icon(badge.GetGameObject(), "Check", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {68, 68}, {}},
                     Assets::PictureIcon::Check, Platform::Color::White(), scale);
-    Platform::Text& title = Platform::UiBuilder::Label(banner, "Title", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-150, 0}, {60, 0}},
-                                             "Solved!", MenuStyle::HeadingSize, Palette::Ink, true);
+    const float textLeft = 2 * 24 + BadgeSize;
+    Platform::Text& title = Platform::UiBuilder::Label(
+        banner, "Title", {{0, 1}, {1, 1}, {0, 1}, {-textLeft - 24, 110}, {textLeft, -24}}, "Solved!",
+        MenuStyle::HeadingSize, Palette::Ink, true);
     title.RaycastTarget = false;
     auto& layer = object.AddComponent<FinishedLayer>();
+    layer.TimeLabel = ResultLabel(banner, "Time", 0, 0.5f);
+    layer.BestLabel = ResultLabel(banner, "Best", 0.5f, 1);
+    layer.PerfectMark = &PerfectMark(banner, scale);
     object.SetActive(false);
     return layer;
 }
@@ -243,6 +309,7 @@ MenuBar& BuildMenuBar(Platform::GameObject& canvas, float scale) {
     };
     const Entry entries[] = {
         {"ResumeButton", "Resume", ButtonLook::Primary, Assets::PictureIcon::Play, &MenuBar::OnResumeClick},
+        {"RestartButton", "Restart", ButtonLook::Soft, Assets::PictureIcon::Back, &MenuBar::OnRestartClick},
         {"SettingsButton", "Settings", ButtonLook::Soft, Assets::PictureIcon::Settings, &MenuBar::OnSettingsClick},
         {"MainMenuButton", "Main Menu", ButtonLook::Soft, Assets::PictureIcon::Home, &MenuBar::OnMainMenuClick},
     };
@@ -252,6 +319,7 @@ MenuBar& BuildMenuBar(Platform::GameObject& canvas, float scale) {
             panel, entry.name, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {660, MenuButtonRowHeight - 20}, {0, y}}, entry.text,
             entry.look, scale, entry.icon);
         Bind(button, menuBar, entry.click);
+        if (entry.click == &MenuBar::OnRestartClick) button.GetGameObject().AddComponent<Platform::CanvasGroup>();
         y -= MenuButtonRowHeight;
     }
     object.SetActive(false);
@@ -289,6 +357,7 @@ void GameScene::Build(Platform::Scene& scene) {
     auto& controller = controllers.AddComponent<Game::GameController>();
     auto& swap = controllers.AddComponent<Game::SwapController>();
     auto& touch = controllers.AddComponent<Game::TouchController>();
+    auto& undo = controllers.AddComponent<Game::UndoController>();
     controllers.AddComponent<Game::DragThresholdRecalculator>();
     swap.GameController = controller;
     touch.HexGridContainer = &board.container->GetGameObject();
@@ -303,14 +372,25 @@ void GameScene::Build(Platform::Scene& scene) {
     controller.NextLevelButton = BuildNextLevelButton(canvas, controller, scale);
     controller.LoadErrorPanel = &BuildLoadError(canvas, controller, scale);
     Bind(*header.menuButton, controller, &Game::GameController::OnMenuButtonClick);
+    controller.UndoController = undo;
+    touch.UndoController = undo;
+    undo.GameController = controller;
+    undo.SwapController = swap;
+    undo.TouchController = touch;
+    undo.HexGrid = board.grid;
+    undo.UndoButton = header.undoButton;
+    undo.SwapCountLabel = header.swapCount;
+    Bind(*header.undoButton, undo, &Game::UndoController::OnUndoClick);
 
-    Game::Hint::HintButton& hintButton = HintViews::Button(header.rect->GetGameObject(), scale);
+    Game::Hint::HintButton& hintButton = HintViews::Button(*header.topRow, scale);
     auto& hints = scene.CreateObject("HintController").AddComponent<Game::Hint::HintController>();
     hints.HintButton = hintButton;
     hints.HexGrid = board.grid;
     hints.GameController = controller;
     hints.TouchController = touch;
     hints.SwapController = swap;
+    hints.UndoController = undo;
+    undo.HintController = hints;
     Bind(*hintButton.GetGameObject().GetComponent<Platform::Button>(), hints, &Game::Hint::HintController::OnHintClick);
 
     auto& tutorial = scene.CreateObject("TutorialController").AddComponent<Game::Tutorial::TutorialController>();
@@ -325,9 +405,12 @@ void GameScene::Build(Platform::Scene& scene) {
     hints.TutorialController = tutorial;
     touch.TutorialController = tutorial;
     controller.TutorialController = tutorial;
+    undo.TutorialController = tutorial;
 
     MenuBar& menuBar = BuildMenuBar(canvas, scale);
     controller.MenuBar = menuBar;
+    menuBar.UndoController = undo;
+    undo.RestartButton = menuBar.GetGameObject().FindChild("Panel/RestartButton")->GetComponent<Platform::Button>();
     Engine::Dialog::DialogBackdrop& backdrop = DialogViews::Backdrop(canvas);
     menuBar.SettingsDialog = DialogViews::Settings(canvas, backdrop);
     HintViews::Dialogs(canvas, backdrop, hints, scale);

@@ -107,6 +107,12 @@ Platform::GameObject& LevelButtonTemplate(Platform::Scene& scene, float scale) {
     MenuStyle::Icon(mark.GetGameObject(), "Check", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30}, {}},
                     Assets::PictureIcon::Check, Platform::Color::White(), scale);
 
+    // Beside the check: the level was solved within its par without a hint.
+    Platform::GameObject& perfect = Platform::UiBuilder::Element(
+        object, "Perfect", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {52, 52}, {-28 - 56, -28}});
+    MenuStyle::Icon(perfect, "Star", Platform::UiLayout::Fill(), Assets::PictureIcon::Star, Palette::Highlight, scale);
+    perfect.SetActive(false);
+
     Platform::UiBuilder::Label(object, "Number", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 6}}, "", 62, Palette::Ink, true);
     MenuStyle::Icon(object, "Locked", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {70, 70}, {0, 4}},
                     Assets::PictureIcon::Lock, Palette::InkOnDark, scale);
