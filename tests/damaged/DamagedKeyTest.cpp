@@ -61,6 +61,7 @@ std::string Nested(int depth) { return std::string(depth, '[') + std::string(dep
 
 Visit RatePrompt() { return {.answerRatePrompt = true}; }
 Visit Settings() { return {.openSettings = true}; }
+Visit FlipMarks() { return {.openSettings = true, .flipMarks = true}; }
 Visit Solve() { return {.solve = true}; }
 Visit RealWindow() { return {.realWindow = true}; }
 
@@ -174,6 +175,20 @@ std::vector<DamageCase> Cases() {
          "reads as full volume (1)", 1.0},
         {"volume_sound", "10 MB string", {Text("volume_sound", "string", tenMegabytes)}, {}, Settings(),
          After::Rewritten, false, "reads as the default volume", double(0.8f)},
+
+        // Colour-blind marks: only 1 reads as on; the switch in the settings dialog stores its flip.
+        {"colorblind_marks", "text", {Text("colorblind_marks", "string", "1")}, {}, FlipMarks(), After::Rewritten,
+         false, "reads as off; the flip stores int 1", std::int64_t(1)},
+        {"colorblind_marks", "neither 0 nor 1", {Int("colorblind_marks", 2)}, {}, FlipMarks(), After::Rewritten, false,
+         "reads as off; the flip stores 1", std::int64_t(1)},
+        {"colorblind_marks", "negative", {Int("colorblind_marks", -1)}, {}, FlipMarks(), After::Rewritten, false,
+         "reads as off; the flip stores 1", std::int64_t(1)},
+        {"colorblind_marks", "float", {Real("colorblind_marks", "float", 1.0)}, {}, FlipMarks(), After::Rewritten,
+         false, "reads as off; the flip stores int 1", std::int64_t(1)},
+        {"colorblind_marks", "beyond 32 bits", {Int("colorblind_marks", beyond32Bits)}, {}, FlipMarks(),
+         After::Rewritten, true, "the store moves the file aside; the flip stores 1", std::int64_t(1)},
+        {"colorblind_marks", "10 MB string", {Text("colorblind_marks", "string", tenMegabytes)}, {}, FlipMarks(),
+         After::Rewritten, false, "reads as off; the flip stores int 1", std::int64_t(1)},
 
         // The rate prompt, asked of an engaged player and answered "later".
         {"rate_ask_again", "text", Engaged(Text("rate_ask_again", "string", "0")), {}, RatePrompt(), After::Rewritten,

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "board/ColorBlindMarks.h"
 #include "engine/PrefsManager.h"
 #include "game/AudioController.h"
 #include "hints/HintCountManager.h"
@@ -50,6 +51,13 @@ public:
         ASSERT_TRUE(row->type == "int" && number) << key << " holds " << row->type << " " << Describe(row->value);
         EXPECT_GE(*number, lowest) << key;
         EXPECT_LE(*number, std::numeric_limits<std::int32_t>::max()) << key;
+    }
+
+    void ExpectAtMost(const std::string& key, std::int64_t highest) const {
+        const auto row = Row(key);
+        if (const auto* number = row ? std::get_if<std::int64_t>(&row->value) : nullptr) {
+            EXPECT_LE(*number, highest) << key;
+        }
     }
 
     std::optional<std::string> Text(const std::string& key) const {
@@ -204,6 +212,8 @@ void StoreChecks::ExpectSound(const StoreRun& run, const Expectations& expect) {
     checks.ExpectCount(Engine::HintCountManager::Key, 0, true);
     checks.ExpectVolume(Game::AudioController::MusicVolumeKey);
     checks.ExpectVolume(Game::AudioController::SoundVolumeKey);
+    checks.ExpectCount(Game::ColorBlindMarks::Key, 0, false);
+    checks.ExpectAtMost(Game::ColorBlindMarks::Key, 1);
     checks.ExpectProgress();
     checks.ExpectSavedLevel();
     checks.ExpectRateAnswer();

@@ -131,7 +131,11 @@ void StoreRun::DeleteKeys(const std::vector<std::string>& keys) const {
 std::string StoreRun::Script(const Visit& visit) const {
     std::string script = "wait 1\n";
     if (visit.answerRatePrompt) script += "tap-text Later\nwait 1\n";
-    if (visit.openSettings) script += "tap-text Settings\nwait 1\ntap-text Close\nwait 1\n";
+    if (visit.openSettings) {
+        script += "tap-text Settings\nwait 1\n";
+        if (visit.flipMarks) script += "tap-text Colour-blind marks\nwait 0.5\n";
+        script += "tap-text Close\nwait 1\n";
+    }
     script += visit.continueSaved ? "tap-text Tiny 1\nwait 2\n" : "tap-text Levels\nwait 1\ntap-text Tiny\nwait 1\ntap-text 1\nwait 2\n";
     script += TapHex(FirstSwapA) + "wait 0.3\n" + TapHex(FirstSwapB) + "wait 1.2\n";
     if (visit.solve) script += TapHex(SecondSwapA) + "wait 0.3\n" + TapHex(SecondSwapB) + "wait 3\n";

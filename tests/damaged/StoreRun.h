@@ -32,6 +32,7 @@ struct RawRow {
 struct Visit {
     bool answerRatePrompt = false;  // the rate prompt is up: answer "ask again later"
     bool openSettings = false;      // open and close the settings dialog, which stores the volumes
+    bool flipMarks = false;         // in the settings dialog, flip the colour-blind marks switch
     bool continueSaved = false;     // open Tiny 1 with the start button, which reads "Tiny 1" only
                                     // when the store holds a level to continue
     bool solve = false;             // finish the level instead of leaving it after one swap
