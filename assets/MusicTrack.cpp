@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <map>
-#include <utility>
 #include <numbers>
 #include <stop_token>
 #include <vector>
@@ -24,27 +23,25 @@ constexpr float breathDepth = 0.12f;
 
 std::size_t FrameAtBeat(double beat) { return SoundBuffer::FramesFor(beat * MusicScore::SecondsPerBeat); }
 
-// Notes recur all through the loop: each distinct one is rendered once, mixed in wherever it
-// sounds, and let go after its last use, so only the notes still to come hold memory. The
-// mixing order is the score's, whatever is let go when.
-template <class Key>
+// Melody notes recur all through the loop: each distinct one is rendered once, mixed in wherever
+// it sounds, and let go after its last use. The mixing order is the score's.
 class RenderedNotes {
 public:
-    explicit RenderedNotes(const std::vector<Key>& keysInOrder) {
-        for (const Key& key : keysInOrder) ++_usesLeft[key];
+    explicit RenderedNotes(const std::vector<int>& notesInOrder) {
+        for (int note : notesInOrder) ++_usesLeft[note];
     }
 
     template <class Render>
-    void MixInto(SoundBuffer& mix, const Key& key, std::size_t frames, float gain, std::size_t startFrame, Render render) {
-        auto [entry, fresh] = _rendered.try_emplace(key, 2, frames);
+    void MixInto(SoundBuffer& mix, int note, std::size_t frames, float gain, std::size_t startFrame, Render render) {
+        auto [entry, fresh] = _rendered.try_emplace(note, 2, frames);
         if (fresh) render(entry->second);
         mix.Mix(entry->second, gain, startFrame);
-        if (--_usesLeft[key] == 0) _rendered.erase(entry);
+        if (--_usesLeft[note] == 0) _rendered.erase(entry);
     }
 
 private:
-    std::map<Key, int> _usesLeft;
-    std::map<Key, SoundBuffer> _rendered;
+    std::map<int, int> _usesLeft;
+    std::map<int, SoundBuffer> _rendered;
 };
 
 // A slow swell, stepped with a rotating phasor rather than a cosine per frame.
@@ -62,19 +59,18 @@ void Breathe(SoundBuffer& pads) {
     }
 }
 
+// Each pad note is rendered where it sounds and let go at once: the long pad notes kept for
+// their repeats would hold more memory than the whole loop, while the game is busy starting.
 void AddPads(SoundBuffer& mix, std::stop_token stop) {
     const MusicPad pad({1.0, 0.36, 0.17, 0.093, 0.054, 0.032, 0.02, 0.012},
                        {{-7, -0.7f, 0.8f}, {0, 0, 1.0f}, {6, 0.7f, 0.8f}}, {.attackSeconds = 1.6, .releaseSeconds = 2.4});
-    const auto hold = [](const MusicChord& chord) { return chord.beats * MusicScore::SecondsPerBeat; };
-    std::vector<std::pair<int, double>> keys;
-    for (const MusicChord& chord : MusicScore::Chords())
-        for (int note : chord.notes) keys.emplace_back(note, hold(chord));
-    RenderedNotes<std::pair<int, double>> rendered(keys);
     for (const MusicChord& chord : MusicScore::Chords()) {
         if (stop.stop_requested()) return;
+        const double hold = chord.beats * MusicScore::SecondsPerBeat;
         for (int note : chord.notes) {
-            rendered.MixInto(mix, std::pair(note, hold(chord)), pad.Frames(hold(chord)), 1.0f, FrameAtBeat(chord.beat),
-                             [&](SoundBuffer& into) { pad.AddNote(into, 0, MidiFrequency(note), hold(chord), 0.16f); });
+            SoundBuffer sound(2, pad.Frames(hold));
+            pad.AddNote(sound, 0, MidiFrequency(note), hold, 0.16f);
+            mix.Mix(sound, 1.0f, FrameAtBeat(chord.beat));
         }
     }
 }
@@ -90,7 +86,7 @@ void AddMelody(SoundBuffer& mix, std::stop_token stop) {
     const SoundStrike pluck({{1, 1.0, 0.70}, {2, 0.38, 0.32}, {3, 0.16, 0.18}, {4, 0.07, 0.11}, {5, 0.03, 0.07}}, 0.004);
     std::vector<int> keys;
     for (const MusicNote& note : MusicScore::Melody()) keys.push_back(note.midi);
-    RenderedNotes<int> rendered(keys);
+    RenderedNotes rendered(keys);
     for (const MusicNote& note : MusicScore::Melody()) {
         if (stop.stop_requested()) return;
         rendered.MixInto(mix, note.midi, pluck.Frames(), note.velocity, FrameAtBeat(note.beat), [&](SoundBuffer& into) {
