@@ -57,7 +57,8 @@ constexpr float BannerHeight = 230;
 constexpr float BannerRadius = 56;
 constexpr float BadgeSize = 120;
 constexpr float ResultSize = 42;
-constexpr float PerfectWidth = 340;
+constexpr float PerfectWidth = 400;
+constexpr float PerfectStar = 52;
 constexpr float PerfectHeight = 90;
 constexpr float NextWidth = 560;
 constexpr float NextHeight = 170;
@@ -226,10 +227,13 @@ Platform::GameObject& PerfectMark(Platform::GameObject& banner, float scale) {
         mark, Assets::Pictures::RoundedRect(PerfectHeight + 8, PerfectHeight, PerfectHeight / 2, Palette::Highlight, scale),
         PerfectHeight / 2, scale);
     pill.RaycastTarget = false;
-    MenuStyle::Icon(mark, "Star", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {56, 56}, {30, 0}}, Assets::PictureIcon::Star,
-                    Platform::Color::White(), scale);
-    Platform::UiBuilder::Label(mark, "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-100, 0}, {36, 2}}, "Perfect!",
-                               MenuStyle::ButtonTextSize, Platform::Color::White(), true)
+    const float inset = 30;
+    MenuStyle::Icon(mark, "Star", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {PerfectStar, PerfectStar}, {inset, 0}},
+                    Assets::PictureIcon::Star, Platform::Color::White(), scale);
+    const float textLeft = inset + PerfectStar + 14;
+    Platform::UiBuilder::Label(mark, "Label",
+                               {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-(textLeft + inset), 0}, {(textLeft - inset) / 2, 2}},
+                               "Perfect!", 50, Platform::Color::White(), true)
         .RaycastTarget = false;
     mark.SetActive(false);
     return mark;

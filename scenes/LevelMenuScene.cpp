@@ -108,10 +108,13 @@ Platform::GameObject& LevelButtonTemplate(Platform::Scene& scene, float scale) {
                     Assets::PictureIcon::Check, Platform::Color::White(), scale);
 
     // Beside the check: the level was solved within its par without a hint.
-    Platform::GameObject& perfect = Platform::UiBuilder::Element(
-        object, "Perfect", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {52, 52}, {-28 - 56, -28}});
-    MenuStyle::Icon(perfect, "Star", Platform::UiLayout::Fill(), Assets::PictureIcon::Star, Palette::Highlight, scale);
-    perfect.SetActive(false);
+    Platform::Image& perfect = Platform::UiBuilder::Image(
+        object, "Perfect", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {52, 52}, {-28 - 58, -28}}, Platform::Color::White());
+    perfect.Picture = Pictures::Circle(52, Palette::Highlight, scale);
+    perfect.RaycastTarget = false;
+    MenuStyle::Icon(perfect.GetGameObject(), "Star", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {32, 32}, {}},
+                    Assets::PictureIcon::Star, Platform::Color::White(), scale);
+    perfect.GetGameObject().SetActive(false);
 
     Platform::UiBuilder::Label(object, "Number", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 6}}, "", 62, Palette::Ink, true);
     MenuStyle::Icon(object, "Locked", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {70, 70}, {0, 4}},
