@@ -65,9 +65,9 @@ void AddPads(SoundBuffer& mix, std::stop_token stop) {
     const MusicPad pad({1.0, 0.36, 0.17, 0.093, 0.054, 0.032, 0.02, 0.012},
                        {{-7, -0.7f, 0.8f}, {0, 0, 1.0f}, {6, 0.7f, 0.8f}}, {.attackSeconds = 1.6, .releaseSeconds = 2.4});
     for (const MusicChord& chord : MusicScore::Chords()) {
-        if (stop.stop_requested()) return;
         const double hold = chord.beats * MusicScore::SecondsPerBeat;
         for (int note : chord.notes) {
+            if (stop.stop_requested()) return;
             SoundBuffer sound(2, pad.Frames(hold));
             pad.AddNote(sound, 0, MidiFrequency(note), hold, 0.16f);
             mix.Mix(sound, 1.0f, FrameAtBeat(chord.beat));
