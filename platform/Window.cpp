@@ -50,14 +50,16 @@ Window::Window(const WindowConfig& config)
     _window = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                config.height, flags);
     if (!_window) Fail("cannot open a window");
-    if (config.placement) Restore(*config.placement);
-    else if (!_headless) FitToDesktop();
-    RememberPlacement();
     // The offscreen driver has no GL context: draw in software there.
     const Uint32 rendererFlags = _headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
     if (!_renderer && !_headless) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) Fail("cannot create a renderer");
+    // Placed only now: a GL renderer makes SDL create the X11 window anew where it was first
+    // opened, which would undo an earlier move.
+    if (config.placement) Restore(*config.placement);
+    else if (!_headless) FitToDesktop();
+    RememberPlacement();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     ApplyLetterbox();
 }
