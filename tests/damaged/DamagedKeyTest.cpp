@@ -9,6 +9,9 @@
 #include <limits>
 #include <optional>
 
+#include "levels/LevelPackLoader.h"
+#include "platform/TextResources.h"
+#include "progress/LevelSaveStateSerializer.h"
 #include "tests/damaged/StoreChecks.h"
 #include "tests/damaged/StoreRun.h"
 
@@ -176,6 +179,29 @@ std::vector<DamageCase> Cases() {
         {"volume_sound", "10 MB string", {Text("volume_sound", "string", tenMegabytes)}, {}, Settings(),
          After::Rewritten, false, "reads as the default volume", double(0.8f)},
 
+        // The swap count beside the saved board, written with the board after the swap.
+        {"level_swaps", "not JSON", {Text("level_swaps", "string", "three")}, {}, {}, After::Rewritten, false,
+         "a fresh level counts from 0; stored with the board"},
+        {"level_swaps", "int in a string key", {Int("level_swaps", 3)}, {}, {}, After::Rewritten, false,
+         "a fresh level counts from 0; stored as text with the board"},
+        {"level_swaps", "negative count",
+         {Text("level_swaps", "string", R"({"LevelPackId":"levelpack1","Level":1,"Swaps":-4})")}, {}, {},
+         After::Rewritten, false, "a fresh level counts from 0"},
+        {"level_swaps", "10 MB string", {Text("level_swaps", "string", tenMegabytes)}, {}, {}, After::Rewritten, false,
+         "a fresh level counts from 0"},
+
+        // Perfect marks, awarded by the solve of Tiny 1 within its par.
+        {"perfect_levels", "not JSON", {Text("perfect_levels", "string", "[1,2")}, {}, Solve(), After::Rewritten, false,
+         "reads as no marks; the award stores a sound table"},
+        {"perfect_levels", "int in a string key", {Int("perfect_levels", 1)}, {}, Solve(), After::Rewritten, false,
+         "reads as no marks; the award stores text"},
+        {"perfect_levels", "bad level numbers",
+         {Text("perfect_levels", "string", R"({"levelpack2":[0,-3,4294967296,1e308,"2",2],"levelpack3":7})")}, {},
+         Solve(), After::Rewritten, false, "keeps level 2 of Small only; the award adds Tiny 1",
+         std::string(R"({"levelpack1":[1],"levelpack2":[2]})")},
+        {"perfect_levels", "10 MB pack id", {Text("perfect_levels", "string", R"({")" + tenMegabytes + R"(":[1]})")}, {},
+         Solve(), After::Rewritten, false, "an unknown pack is kept; the award adds Tiny 1"},
+
         // Colour-blind marks: only 1 reads as on; the switch in the settings dialog stores its flip.
         {"colorblind_marks", "text", {Text("colorblind_marks", "string", "1")}, {}, FlipMarks(), After::Rewritten,
          false, "reads as off; the flip stores int 1", std::int64_t(1)},
@@ -301,6 +327,37 @@ std::string CaseName(const testing::TestParamInfo<DamageCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, DamagedKey, testing::ValuesIn(Cases()), CaseName);
+
+std::string TapHex(const Engine::LevelPack::Cell& cell) {
+    return "tap-hex " + std::to_string(cell.X) + " " + std::to_string(cell.Y) + "\n";
+}
+
+// A count is read back only with the board it belongs to, so this one needs a level that
+// resumes (the tutorial's levels always start afresh): Tiny 3 as its file lays it out.
+TEST(DamagedSwapCount, ACountAtTheCeilingOnAResumedBoardIsNotCountedPastIt) {
+    StoreRun run;
+    run.SeedReturningPlayer();
+    Platform::TextResources::SetRoot(QUILLORA_RESOURCES_DIR);
+    const auto level = Engine::LevelPack::LevelPackLoader::Load("levelpack1", 2);
+    Engine::LevelSaveState::LevelSaveState board{"levelpack1", 3, {}};
+    for (const auto& cell : level.Cells) board.Hexes.push_back({cell.Id, {cell.X, cell.Y}, cell.Locked});
+    run.WriteRows({Text("save_state", "string", Engine::LevelSaveState::LevelSaveStateSerializer::Serialize(board)),
+                   Text("level_swaps", "string", R"({"LevelPackId":"levelpack1","Level":3,"Swaps":2147483647})")});
+    const auto& first = level.Cells.at(0);
+    const auto& second = level.Cells.at(1);
+    ASSERT_FALSE(first.Locked || second.Locked);
+
+    const auto result = run.Play({.script = "wait 1\ntap-text Tiny 3\nwait 2\n" + TapHex(first) + "wait 0.3\n" +
+                                            TapHex(second) + "wait 1.2\nquit\n"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const auto saved = run.Read("save_state");
+    ASSERT_TRUE(saved);
+    const auto state = Engine::LevelSaveState::LevelSaveStateSerializer::Deserialize(std::get<std::string>(saved->value));
+    ASSERT_EQ(state.Level, 3) << "the board was not resumed";
+    EXPECT_EQ(state.Hexes.at(0).Coords, (std::pair{second.X, second.Y})) << "the swap did not land";
+    StoreChecks::ExpectSound(run, {{.script = "resumed"}, true, ""});
+}
 
 }  // namespace
 }  // namespace DamagedTests

@@ -12,6 +12,7 @@
 #include "menus/AskForRateManager.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Time.h"
+#include "progress/LevelSwapsSaver.h"
 #include "progress/ProgressManager.h"
 #include "stats/StatsData.h"
 
@@ -91,6 +92,24 @@ TEST(DamagedStatsCounters, NegativeCountersReadAsZero) {
     EXPECT_EQ(data.GetSessionNumber(), 0);
     EXPECT_EQ(data.GetSessionNumberToday(), 0);
     EXPECT_EQ(data.GetDailyPlayingDayCount(), 0);
+}
+
+TEST(DamagedSwapCount, ACountAtTheIntCeilingReadsAsUnknown) {
+    using Engine::Progress::LevelSwapsSaver;
+    const struct {
+        std::int32_t stored;
+        bool known;
+    } cases[] = {{ceiling, false}, {ceiling - 1, true}, {0, true}, {-1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto store = Platform::PreferencesStore::InMemory();
+        LevelSwapsSaver::Write(store, {"levelpack1", 3, c.stored});
+        const auto loaded = LevelSwapsSaver::Load(store);
+        EXPECT_EQ(loaded.has_value(), c.known);
+        if (loaded) {
+            EXPECT_EQ(loaded->Swaps, c.stored);
+        }
+    }
 }
 
 // An engaged player whose last answer time is damaged: the prompt's other conditions all hold.

@@ -18,6 +18,8 @@
 #include "platform/TextResources.h"
 #include "platform/WindowGeometry.h"
 #include "progress/LevelSaveStateSaver.h"
+#include "progress/LevelSwapsSaver.h"
+#include "progress/PerfectLevels.h"
 #include "progress/LevelSaveStateSerializer.h"
 #include "progress/ProgressSaver.h"
 #include "progress/ProgressSerializer.h"
@@ -108,7 +110,7 @@ public:
     // The level just played: a marker for level 2 after a solve, else level 1 after the first swap.
     void ExpectSavedLevel() const {
         const auto text = Text(Engine::LevelSaveState::LevelSaveStateSaver::Key);
-        if (_expect.damagedKey == Engine::LevelSaveState::LevelSaveStateSaver::Key) return;
+        if (_expect.damagedKey == Engine::LevelSaveState::LevelSaveStateSaver::Key || !_expect.visit.script.empty()) return;
         ASSERT_TRUE(text) << "no saved level after playing one";
         Engine::LevelSaveState::LevelSaveState saved;
         ASSERT_NO_THROW(saved = Engine::LevelSaveState::LevelSaveStateSerializer::Deserialize(*text)) << *text;
@@ -120,6 +122,35 @@ public:
         }
         EXPECT_EQ(saved.Level, 1) << *text;
         EXPECT_EQ(PositionsById(saved), SwappedLevelOne()) << *text;
+    }
+
+    // The swap count belongs to the board just saved: one swap on Tiny 1, none after its solve.
+    void ExpectSwapCount(const Platform::PreferencesStore& store) const {
+        const auto text = Text(Engine::Progress::LevelSwapsSaver::Key);
+        if (_expect.damagedKey == Engine::Progress::LevelSwapsSaver::Key) return;
+        if (_expect.visit.solve || !_expect.visit.script.empty()) {
+            if (text) {
+                EXPECT_TRUE(Engine::Progress::LevelSwapsSaver::Load(store)) << "unreadable count " << *text;
+            }
+            return;
+        }
+        ASSERT_TRUE(text) << "no swap count beside the saved board";
+        EXPECT_EQ(Engine::Progress::LevelSwapsSaver::Load(store), (Engine::Progress::LevelSwaps{"levelpack1", 1, 1})) << *text;
+    }
+
+    // Two swaps within the par of 2 and no hint: the solve of Tiny 1 earns its mark.
+    void ExpectPerfectLevels() const {
+        const auto text = Text(Engine::Progress::PerfectLevels::Key);
+        if (!text) {
+            EXPECT_FALSE(_expect.visit.solve && _expect.damagedKey != Engine::Progress::PerfectLevels::Key)
+                << "the perfect solve is not stored";
+            return;
+        }
+        const auto table = Engine::Progress::PerfectLevels::Parse(*text);
+        EXPECT_EQ(Engine::Progress::PerfectLevels::Serialize(table), *text) << "stored marks the reader does not read back";
+        if (_expect.visit.solve) {
+            EXPECT_TRUE(table.contains("levelpack1") && table.at("levelpack1").contains(1)) << *text;
+        }
     }
 
     void ExpectRateAnswer() const {
@@ -202,11 +233,9 @@ private:
 }  // namespace
 
 void StoreChecks::ExpectSound(const StoreRun& run, const Expectations& expect) {
-    {
-        testing::internal::CaptureStderr();
-        Platform::PreferencesStore store(run.PrefsFile());
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the next run cannot open the store as it was left";
-    }
+    testing::internal::CaptureStderr();
+    const Platform::PreferencesStore store(run.PrefsFile());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the next run cannot open the store as it was left";
     const KeyChecks checks(run, expect);
     checks.ExpectCount(Engine::PrefsManager::Key, 1, true);
     checks.ExpectCount(Engine::HintCountManager::Key, 0, true);
@@ -216,6 +245,8 @@ void StoreChecks::ExpectSound(const StoreRun& run, const Expectations& expect) {
     checks.ExpectAtMost(Game::ColorBlindMarks::Key, 1);
     checks.ExpectProgress();
     checks.ExpectSavedLevel();
+    checks.ExpectSwapCount(store);
+    checks.ExpectPerfectLevels();
     checks.ExpectRateAnswer();
     checks.ExpectStatistics();
     checks.ExpectWindowGeometry();

@@ -129,6 +129,7 @@ void StoreRun::DeleteKeys(const std::vector<std::string>& keys) const {
 }
 
 std::string StoreRun::Script(const Visit& visit) const {
+    if (!visit.script.empty()) return visit.script;
     std::string script = "wait 1\n";
     if (visit.answerRatePrompt) script += "tap-text Later\nwait 1\n";
     if (visit.openSettings) {

@@ -37,6 +37,7 @@ struct Visit {
                                     // when the store holds a level to continue
     bool solve = false;             // finish the level instead of leaving it after one swap
     bool realWindow = false;        // an X11 window under xvfb-run instead of a headless run
+    std::string script{};           // when set, the whole script instead of the steps above
 };
 
 // The data folder of one run of the real program, seeded before it and read back after it.
