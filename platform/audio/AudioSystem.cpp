@@ -14,6 +14,9 @@ namespace {
 std::weak_ptr<AudioSystem> current;
 constexpr int firstChannelCount = 16;
 constexpr int bufferFrames = 1024;  // about 23 ms: low enough for a click to feel immediate
+// Nobody hears the silent driver, and SDL lets two buffers drain when a device closes: a short
+// one keeps the end of a headless run from waiting for nothing.
+constexpr int silentBufferFrames = 128;
 }  // namespace
 
 AudioSystem& AudioSystem::Install(Runtime& runtime) {
@@ -40,7 +43,8 @@ AudioOutput AudioSystem::Open(const RuntimeConfig& config) {
         Log::Error(std::string("no sound, audio cannot start: ") + SDL_GetError());
         return AudioOutput::Silent;
     }
-    if (Mix_OpenAudioDevice(_format.sampleRate, AUDIO_F32SYS, _format.channels, bufferFrames, nullptr,
+    if (Mix_OpenAudioDevice(_format.sampleRate, AUDIO_F32SYS, _format.channels,
+                            config.headless ? silentBufferFrames : bufferFrames, nullptr,
                             SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
         Log::Error(std::string("no sound, the mixer cannot open: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
