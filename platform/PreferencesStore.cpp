@@ -325,7 +325,9 @@ std::string PreferencesStore::TryOpen() {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, BusyTimeoutMilliseconds);
         // Checked before the journal mode is set, so an unusable file is moved aside unchanged.
-        if (const std::string verdict = QueryText(db, "PRAGMA quick_check"); verdict != "ok") {
+        // The full check, as the quick one does not compare the key index with the rows: a file
+        // whose index has drifted would let a save land beside its key's row, not replace it.
+        if (const std::string verdict = QueryText(db, "PRAGMA integrity_check"); verdict != "ok") {
             throw std::runtime_error("integrity check failed: " + verdict);
         }
         EnsureSchema(db);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -99,6 +100,23 @@ const std::vector<BadFile>& BadFiles() {
          [](const std::filesystem::path& file) {
              MakeValidStore(file);
              RawDatabase(file).Execute("INSERT INTO prefs VALUES('count', 'int', 4294967296)");
+         }},
+        {"key index out of step with its table",
+         [](const std::filesystem::path& file) {
+             {
+                 PreferencesStore store(file);
+                 store.SetInt("hint_count", 3);
+                 store.Save();
+             }
+             // The table's root is page 2 and its key index's page 3: the key's copy in the
+             // index no longer names the row, so every page is sound but a save of that key
+             // would land beside the row instead of replacing it.
+             std::string bytes = ReadBytes(file);
+             const std::size_t pageSize = std::size_t(std::uint8_t(bytes[16])) << 8 | std::uint8_t(bytes[17]);
+             const std::size_t indexCopy = bytes.find("hint_count", 2 * pageSize);
+             ASSERT_NE(indexCopy, std::string::npos);
+             bytes[indexCopy + 9] = 'x';
+             WriteBytes(file, bytes);
          }},
         {"a folder in place of the file",
          [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
