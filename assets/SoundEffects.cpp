@@ -1,7 +1,9 @@
 #include "assets/SoundEffects.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <stop_token>
 
 #include "assets/SoundBuffer.h"
 #include "assets/SoundNoiseBand.h"
@@ -13,14 +15,6 @@ namespace Assets {
 
 namespace {
 constexpr double twoPi = 2 * std::numbers::pi;
-
-// Gentle edges and headroom shared by every one-shot sound.
-Platform::AudioClipPtr Finish(SoundBuffer&& buffer, const char* name, float peakDecibels, double fadeOut) {
-    buffer.RemoveDc();
-    buffer.FadeEdges(0.0005, fadeOut);
-    buffer.NormalizePeak(peakDecibels);
-    return std::move(buffer).ToClip(name);
-}
 
 // A sine whose pitch glides down from `from` to `to`, under a smooth attack and an exponential decay.
 void AddGlide(SoundBuffer& buffer, double from, double to, double glideSeconds, double attackSeconds,
@@ -44,28 +38,21 @@ void AddTap(SoundBuffer& buffer, std::uint64_t seed, double frequency, double q,
         buffer.Add(i, gain * static_cast<float>(std::exp(-t / decaySeconds)) * band.Next(), {});
     }
 }
-}  // namespace
 
-Platform::AudioClipPtr SoundEffects::ClickUi() {
-    SoundBuffer buffer(1, SoundBuffer::FramesFor(0.075));
+void RenderClickUi(SoundBuffer& buffer) {
     AddGlide(buffer, 1500, 900, 0.012, 0.0015, 0.014, 1.0f);
     AddGlide(buffer, 3300, 2100, 0.010, 0.0015, 0.006, 0.22f);
     AddTap(buffer, 11, 2400, 0.8, 0.003, 0.25f);
-    return Finish(std::move(buffer), "click_ui", -6, 0.02);
 }
 
-Platform::AudioClipPtr SoundEffects::ClickHex() {
-    SoundBuffer buffer(1, SoundBuffer::FramesFor(0.09));
+void RenderClickHex(SoundBuffer& buffer) {
     // Ratios of a free wooden bar give the knock its colour.
     const SoundStrike knock({{1.0, 1.0, 0.018}, {2.76, 0.30, 0.008}, {5.40, 0.10, 0.004}}, 0.0008);
     knock.AddTo(buffer, 0, 1250, 1.0f, {});
     AddTap(buffer, 23, 3200, 1.5, 0.004, 0.4f);
-    return Finish(std::move(buffer), "click_hex", -6, 0.025);
 }
 
-Platform::AudioClipPtr SoundEffects::Swap() {
-    constexpr double seconds = 0.45;
-    SoundBuffer buffer(2, SoundBuffer::FramesFor(seconds));
+void RenderSwap(SoundBuffer& buffer) {
     SoundNoiseBand body(37), air(41);
     for (std::size_t i = 0; i < buffer.Frames(); ++i) {
         const double x = static_cast<double>(i) / static_cast<double>(buffer.Frames());
@@ -77,12 +64,9 @@ Platform::AudioClipPtr SoundEffects::Swap() {
         const float value = body.Next() + 0.3f * air.Next();
         buffer.Add(i, static_cast<float>(envelope) * value, SoundPan::At(static_cast<float>(-0.5 + x)));
     }
-    return Finish(std::move(buffer), "swap", -5, 0.05);
 }
 
-Platform::AudioClipPtr SoundEffects::Solved() {
-    constexpr double seconds = 2.8;
-    SoundBuffer buffer(2, SoundBuffer::FramesFor(seconds));
+void RenderSolved(SoundBuffer& buffer) {
     // Bell-like: a slightly detuned twin of the fundamental beats slowly, upper partials are
     // a little stretched and fade first.
     const SoundStrike bell({{1.0, 1.0, 0.75},
@@ -104,7 +88,54 @@ Platform::AudioClipPtr SoundEffects::Solved() {
     for (const Note& note : notes)
         bell.AddTo(buffer, SoundBuffer::FramesFor(note.at), MidiFrequency(note.midi), note.gain, SoundPan::At(note.pan));
     SoundReverb({.feedback = 0.78f, .damping = 0.3f, .wet = 0.35f}).Apply(buffer);
-    return Finish(std::move(buffer), "solved", -3, 0.6);
 }
+
+// What each sound is: its length is known before it is made, so a clip can be announced at once.
+struct Recipe {
+    const char* name;
+    int channels;
+    double seconds;
+    float peakDecibels;
+    double fadeOutSeconds;
+    void (*render)(SoundBuffer&);
+};
+
+const Recipe& RecipeOf(SoundEffect effect) {
+    static const Recipe recipes[] = {
+        {"click_ui", 1, 0.075, -6, 0.02, &RenderClickUi},
+        {"click_hex", 1, 0.09, -6, 0.025, &RenderClickHex},
+        {"swap", 2, 0.45, -5, 0.05, &RenderSwap},
+        {"solved", 2, 2.8, -3, 0.6, &RenderSolved},
+    };
+    return recipes[static_cast<int>(effect)];
+}
+
+// Rendered, with the gentle edges and the headroom every one-shot sound shares.
+SoundBuffer Make(const Recipe& recipe) {
+    SoundBuffer buffer(recipe.channels, SoundBuffer::FramesFor(recipe.seconds));
+    recipe.render(buffer);
+    buffer.RemoveDc();
+    buffer.FadeEdges(0.0005, recipe.fadeOutSeconds);
+    buffer.NormalizePeak(recipe.peakDecibels);
+    return buffer;
+}
+}  // namespace
+
+Platform::AudioClipPtr SoundEffects::Synthesize(SoundEffect effect) {
+    const Recipe& recipe = RecipeOf(effect);
+    return Make(recipe).ToClip(recipe.name);
+}
+
+Platform::AudioClipPtr SoundEffects::SynthesizeInBackground(SoundEffect effect) {
+    const Recipe& recipe = RecipeOf(effect);
+    return std::make_shared<const Platform::AudioClip>(recipe.name, SoundBuffer::SampleRate, recipe.channels,
+                                                       SoundBuffer::FramesFor(recipe.seconds),
+                                                       [&recipe](std::stop_token) { return Make(recipe).TakeSamples(); });
+}
+
+Platform::AudioClipPtr SoundEffects::ClickUi() { return Synthesize(SoundEffect::ClickUi); }
+Platform::AudioClipPtr SoundEffects::ClickHex() { return Synthesize(SoundEffect::ClickHex); }
+Platform::AudioClipPtr SoundEffects::Swap() { return Synthesize(SoundEffect::Swap); }
+Platform::AudioClipPtr SoundEffects::Solved() { return Synthesize(SoundEffect::Solved); }
 
 }  // namespace Assets

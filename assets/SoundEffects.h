@@ -4,9 +4,15 @@
 
 namespace Assets {
 
+enum class SoundEffect { ClickUi, ClickHex, Swap, Solved };
+
 // The game's short sounds, synthesized from scratch (each call renders anew; Sounds caches).
 class SoundEffects {
 public:
+    static Platform::AudioClipPtr Synthesize(SoundEffect effect);
+    // The same clip at once, its samples made on a worker thread.
+    static Platform::AudioClipPtr SynthesizeInBackground(SoundEffect effect);
+
     // A soft, rounded pop for buttons and menus.
     static Platform::AudioClipPtr ClickUi();
     // A light wooden tick for selecting a hex cell.

@@ -6,22 +6,22 @@
 namespace Assets {
 
 Platform::AudioClipPtr Sounds::ClickUi() {
-    static const Platform::AudioClipPtr clip = SoundEffects::ClickUi();
+    static const Platform::AudioClipPtr clip = SoundEffects::SynthesizeInBackground(SoundEffect::ClickUi);
     return clip;
 }
 
 Platform::AudioClipPtr Sounds::ClickHex() {
-    static const Platform::AudioClipPtr clip = SoundEffects::ClickHex();
+    static const Platform::AudioClipPtr clip = SoundEffects::SynthesizeInBackground(SoundEffect::ClickHex);
     return clip;
 }
 
 Platform::AudioClipPtr Sounds::Swap() {
-    static const Platform::AudioClipPtr clip = SoundEffects::Swap();
+    static const Platform::AudioClipPtr clip = SoundEffects::SynthesizeInBackground(SoundEffect::Swap);
     return clip;
 }
 
 Platform::AudioClipPtr Sounds::Solved() {
-    static const Platform::AudioClipPtr clip = SoundEffects::Solved();
+    static const Platform::AudioClipPtr clip = SoundEffects::SynthesizeInBackground(SoundEffect::Solved);
     return clip;
 }
 

@@ -4,8 +4,8 @@
 
 namespace Assets {
 
-// The game's sounds, each synthesized once on first use and shared afterwards. The music is
-// made on a worker thread: its first use starts that, and it sounds once it is ready.
+// The game's sounds, each synthesized once and shared. Each is made on a worker thread that
+// its first use starts, and sounds once it is ready.
 class Sounds {
 public:
     static Platform::AudioClipPtr ClickUi();

@@ -46,6 +46,7 @@ struct EffectCase {
     const char* name;
     std::function<AudioClipPtr()> synthesize;
     double seconds;
+    Assets::SoundEffect effect;
 };
 
 class SoundEffectClips : public testing::TestWithParam<EffectCase> {};
@@ -72,11 +73,25 @@ TEST_P(SoundEffectClips, AreTheSameOnEveryRun) {
     EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, SoundEffectClips,
-                         testing::Values(EffectCase{"click_ui", &Assets::SoundEffects::ClickUi, 0.075},
-                                         EffectCase{"click_hex", &Assets::SoundEffects::ClickHex, 0.09},
-                                         EffectCase{"swap", &Assets::SoundEffects::Swap, 0.45},
-                                         EffectCase{"solved", &Assets::SoundEffects::Solved, 2.8}),
+// The game plays the copies made on worker threads: announced at the same length, the same sound.
+TEST_P(SoundEffectClips, MadeInTheBackgroundAreTheSameSound) {
+    const AudioClipPtr now = GetParam().synthesize();
+    const AudioClipPtr background = Assets::SoundEffects::SynthesizeInBackground(GetParam().effect);
+    EXPECT_EQ(background->Name(), now->Name());
+    EXPECT_EQ(background->Channels(), now->Channels());
+    EXPECT_EQ(background->Frames(), now->Frames());
+    const auto a = now->Bytes(), b = background->Bytes();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin()));
+}
+
+using Assets::SoundEffect;
+INSTANTIATE_TEST_SUITE_P(
+    Effects, SoundEffectClips,
+    testing::Values(EffectCase{"click_ui", &Assets::SoundEffects::ClickUi, 0.075, SoundEffect::ClickUi},
+                    EffectCase{"click_hex", &Assets::SoundEffects::ClickHex, 0.09, SoundEffect::ClickHex},
+                    EffectCase{"swap", &Assets::SoundEffects::Swap, 0.45, SoundEffect::Swap},
+                    EffectCase{"solved", &Assets::SoundEffects::Solved, 2.8, SoundEffect::Solved}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A click at a loop's seam is a jump no neighbouring step comes close to.
