@@ -75,6 +75,7 @@ bool CrashTrial::RunSession(const fs::path& folder, int index, std::uint64_t see
                            folder / (name + ".err"), folder / "data");
     const GameRun run = game.Run(kill, SessionTimeout);
     result.killPhases.push_back(run.killed ? kill.phase : "end");
+    result.killsAfterWrites += run.killed && kill.writes > 0;
 
     std::vector<std::string> faults;
     if (run.timedOut) faults.push_back("the session did not end");
@@ -82,6 +83,8 @@ bool CrashTrial::RunSession(const fs::path& folder, int index, std::uint64_t see
     if (!run.errors.empty()) faults.push_back("the session reported: " + run.errors);
     const StoreSnapshot killed = StoreSnapshot::Read(folder / "data", folder / (name + "-killed"));
     for (auto& fault : SessionVerdict::AfterKill(before, killed, run.lines)) faults.push_back(std::move(fault));
+    result.solvesStored += SessionVerdict::SolvesAdded(before, killed);
+    result.solvesMarked += SessionVerdict::SolvesMarked(run.lines);
     Resume(folder, index, killed, faults);
     for (const auto& fault : faults)
         result.failures.push_back(name + " (kill at " + kill.Describe() + (run.killed ? "" : ", ran out first") +

@@ -13,6 +13,10 @@ struct TrialResult {
     std::uint64_t seed = 0;
     // One entry per session: the phase it was killed in, or "end" when it ran out first.
     std::vector<std::string> killPhases;
+    int killsAfterWrites = 0;
+    // Solves the sessions stored, and how many of them came out as markers before the kill.
+    int solvesStored = 0;
+    int solvesMarked = 0;
     std::vector<std::string> failures;
 };
 

@@ -117,6 +117,19 @@ std::vector<std::string> SessionVerdict::SavedLevel(const StoreSnapshot& store) 
     return faults;
 }
 
+int SessionVerdict::SolvesAdded(const StoreSnapshot& before, const StoreSnapshot& after) {
+    int added = 0;
+    for (const auto& pack : after.progress.LevelPacksProgress)
+        for (const auto& level : pack.LevelsProgress)
+            added += static_cast<int>(level.Times.size()) -
+                     static_cast<int>(before.SolveCount(pack.LevelPackId, level.Level));
+    return added;
+}
+
+int SessionVerdict::SolvesMarked(const std::vector<std::string>& lines) {
+    return static_cast<int>(Markers(lines, "solved").size());
+}
+
 std::vector<std::string> SessionVerdict::AfterKill(const StoreSnapshot& before, const StoreSnapshot& after,
                                                    const std::vector<std::string>& lines) {
     std::vector<std::string> faults = after.problems;

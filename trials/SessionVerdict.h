@@ -20,6 +20,10 @@ public:
                                               const std::vector<std::string>& lines);
     // The saved level, if any, is valid for its level and consistent with the progress.
     static std::vector<std::string> SavedLevel(const StoreSnapshot& store);
+    // How many solve times `after` holds beyond those of `before`.
+    static int SolvesAdded(const StoreSnapshot& before, const StoreSnapshot& after);
+    // How many solves came out as markers.
+    static int SolvesMarked(const std::vector<std::string>& lines);
     // The start after the kill: `killed` is the store the kill left, `run` the start that
     // resumed from it, `resumed` what that start stored.
     static std::vector<std::string> AfterResume(const StoreSnapshot& killed, const GameRun& run,

@@ -31,11 +31,14 @@ std::string TrialSeries::ResultLine(const TrialResult& result) {
 
 std::string TrialSeries::Summary(std::uint64_t seriesSeed, const std::vector<TrialResult>& results) {
     std::map<std::string, int> perPhase;
-    int sessions = 0, failed = 0;
+    int sessions = 0, failed = 0, afterWrites = 0, solvesStored = 0, solvesMarked = 0;
     for (const auto& result : results) {
         for (const auto& phase : result.killPhases) ++perPhase[phase];
         sessions += static_cast<int>(result.killPhases.size());
         failed += !result.failures.empty();
+        afterWrites += result.killsAfterWrites;
+        solvesStored += result.solvesStored;
+        solvesMarked += result.solvesMarked;
     }
     std::string text = "crash trials: " + std::to_string(results.size()) + " trials, seed " +
                        std::to_string(seriesSeed) + ", " + std::to_string(sessions) + " sessions, " +
@@ -43,7 +46,10 @@ std::string TrialSeries::Summary(std::uint64_t seriesSeed, const std::vector<Tri
     text += "kills per phase:";
     for (const auto& [phase, count] : perPhase)
         if (phase != "end") text += " " + phase + " " + std::to_string(count);
-    text += "\nran out before the kill: " + std::to_string(perPhase["end"]) + "\n";
+    text += "\nkilled just after a write to the store: " + std::to_string(afterWrites) + "\n";
+    text += "ran out before the kill: " + std::to_string(perPhase["end"]) + "\n";
+    text += "solves stored: " + std::to_string(solvesStored) + ", " + std::to_string(solvesMarked) +
+            " of them marked before the kill, every marked one found in the store unless listed below\n";
     text += "failures: " + std::to_string(failed) + "\n";
     for (const auto& result : results)
         if (!result.failures.empty()) text += ResultLine(result) + "\n";
