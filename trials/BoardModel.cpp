@@ -13,7 +13,8 @@ std::string Describe(Position p) { return "(" + std::to_string(p.first) + ", " +
 
 BoardModel::BoardModel(const Engine::LevelPack::Level& level) {
     for (const auto& cell : level.Cells) {
-        const bool added = _cells.emplace(Position{cell.X, cell.Y}, Standing{{cell.TargetX, cell.TargetY}, cell.Locked}).second;
+        const bool added =
+            _cells.emplace(Position{cell.X, cell.Y}, Standing{{cell.TargetX, cell.TargetY}, cell.Locked}).second;
         if (!added) throw std::invalid_argument("two cells stand on " + Describe({cell.X, cell.Y}));
     }
     for (const auto& [at, standing] : _cells)

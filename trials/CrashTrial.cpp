@@ -60,8 +60,8 @@ TrialResult CrashTrial::Run(std::uint64_t seed) const {
 
 std::vector<std::string> CrashTrial::GameArguments(const fs::path& data, const fs::path& script,
                                                    const fs::path& settings) const {
-    return {"--headless", "--fixed-dt", "--data-dir", data.string(), "--settings", settings.string(),
-            "--size", "540x960", "--script", script.string()};
+    return {"--headless",      "--fixed-dt", "--data-dir", data.string(), "--settings",
+            settings.string(), "--size",     "540x960",    "--script",    script.string()};
 }
 
 bool CrashTrial::RunSession(const fs::path& folder, int index, std::uint64_t seed, TrialResult& result) const {

@@ -120,7 +120,9 @@ pid_t Spawn(const std::filesystem::path& program, const std::vector<std::string>
 
 GameProcess::GameProcess(std::filesystem::path program, std::vector<std::string> arguments,
                          std::filesystem::path errorFile, std::filesystem::path dataDir)
-    : _program(std::move(program)), _arguments(std::move(arguments)), _errorFile(std::move(errorFile)),
+    : _program(std::move(program)),
+      _arguments(std::move(arguments)),
+      _errorFile(std::move(errorFile)),
       _dataDir(std::move(dataDir)) {}
 
 GameRun GameProcess::Run(const std::optional<KillPoint>& kill, std::chrono::seconds timeout) const {

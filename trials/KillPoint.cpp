@@ -18,8 +18,7 @@ KillPoint KillPoint::Draw(SeedSequence& random, const std::vector<std::string>& 
         return point;
     }
     const double fraction = static_cast<double>(random.Next() >> 11) / static_cast<double>(1ull << 53);
-    point.delayMicroseconds =
-        static_cast<std::int64_t>(std::pow(static_cast<double>(MaxDelayMicroseconds), fraction));
+    point.delayMicroseconds = static_cast<std::int64_t>(std::pow(static_cast<double>(MaxDelayMicroseconds), fraction));
     return point;
 }
 

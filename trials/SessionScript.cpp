@@ -28,7 +28,9 @@ const std::vector<Swap> TutorialTaps = {{{1, -1}, {-1, 0}}, {{0, -1}, {1, -1}}};
 // The tutorial of the second level has this cell selected for its free hint.
 constexpr Position TutorialHintCell = {1, -1};
 
-bool IsTutorialLevel(const Engine::LevelPack::LevelPack& pack, int level) { return pack.Id == FirstPackId && level <= 2; }
+bool IsTutorialLevel(const Engine::LevelPack::LevelPack& pack, int level) {
+    return pack.Id == FirstPackId && level <= 2;
+}
 
 Engine::LevelPack::LevelPack PackById(const std::string& id) {
     for (const auto& pack : Engine::LevelPack::LevelPacks::GetLevelPacks())
@@ -84,7 +86,8 @@ SessionScript SessionScript::Play(const StoreSnapshot& store) {
         script.Mark("next", LevelDetail(entry.pack, entry.level + 1));
         script.Wait(EntranceSeconds);
         const int next = entry.level + 1;
-        script.Solve(entry.pack, next, BoardModel(Engine::LevelPack::LevelPackLoader::Load(entry.pack.Id, next - 1)), hints);
+        script.Solve(entry.pack, next, BoardModel(Engine::LevelPack::LevelPackLoader::Load(entry.pack.Id, next - 1)),
+                     hints);
     }
     script.Mark("end");
     script.Wait(SceneSeconds);

@@ -54,8 +54,8 @@ void CheckSolves(const StoreSnapshot& before, const StoreSnapshot& after, const 
 }
 
 // Only once the start-up has run (the first marker is written on the first frame).
-void CheckStartAndHints(const StoreSnapshot& before, const StoreSnapshot& after,
-                        const std::vector<std::string>& lines, std::vector<std::string>& faults) {
+void CheckStartAndHints(const StoreSnapshot& before, const StoreSnapshot& after, const std::vector<std::string>& lines,
+                        std::vector<std::string>& faults) {
     if (Markers(lines, "menu").empty()) return;
     if (after.timesRun < before.timesRun + 1)
         faults.push_back("\"times_run\" is " + std::to_string(after.timesRun) + " after a start on " +
@@ -90,8 +90,9 @@ void CheckFinishedOnResume(const LevelEntry& entry, const StoreSnapshot& killed,
     const std::string name = Level(entry.pack.Id, entry.level);
     if (resumed.SolveCount(entry.pack.Id, entry.level) != killed.SolveCount(entry.pack.Id, entry.level) + 1)
         faults.push_back("the resumed solved board of " + name + " was not recorded as a solve");
-    const std::optional<LevelSaveState> marker =
-        entry.level < entry.pack.Levels ? std::optional(LevelSaveState{entry.pack.Id, entry.level + 1, {}}) : std::nullopt;
+    const std::optional<LevelSaveState> marker = entry.level < entry.pack.Levels
+                                                     ? std::optional(LevelSaveState{entry.pack.Id, entry.level + 1, {}})
+                                                     : std::nullopt;
     if (resumed.saveState != marker)
         faults.push_back("the resumed solved board of " + name + " left the saved level " +
                          resumed.saveStateText.value_or("absent") + " instead of the next level's marker");

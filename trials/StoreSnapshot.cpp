@@ -32,7 +32,8 @@ const Engine::Progress::LevelProgress* FindLevel(const Engine::Progress::GamePro
 
 bool HasMovedAsideFile(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with(std::string(StoreSnapshot::FileName) + ".corrupt-")) return true;
+        if (entry.path().filename().string().starts_with(std::string(StoreSnapshot::FileName) + ".corrupt-"))
+            return true;
     return false;
 }
 
@@ -56,7 +57,8 @@ StoreSnapshot StoreSnapshot::Read(const fs::path& dataDir, const fs::path& scrat
                             HintCountKey, TimesRunKey})
         raw[key] = Testing::StoredValue::Read(file, key);
     snapshot.ReadThroughGame(file);
-    if (HasMovedAsideFile(scratch)) snapshot.problems.push_back("the game's store found the file unusable and moved it aside");
+    if (HasMovedAsideFile(scratch))
+        snapshot.problems.push_back("the game's store found the file unusable and moved it aside");
     snapshot.CompareWithSqlite(file, Engine::Progress::ProgressSaver::Key, raw[Engine::Progress::ProgressSaver::Key]);
     snapshot.CompareWithSqlite(file, Engine::LevelSaveState::LevelSaveStateSaver::Key,
                                raw[Engine::LevelSaveState::LevelSaveStateSaver::Key]);

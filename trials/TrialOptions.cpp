@@ -47,13 +47,20 @@ TrialOptions TrialOptions::Parse(const std::vector<std::string>& arguments) {
         }
         if (i + 1 >= arguments.size()) throw std::invalid_argument(option + " wants a value");
         const std::string& value = arguments[++i];
-        if (option == "--game") options.game = value;
-        else if (option == "--trials") options.trials = Count(option, value);
-        else if (option == "--seed") options.seed = Number(option, value);
-        else if (option == "--trial-seed") options.trialSeed = Number(option, value);
-        else if (option == "--jobs") options.jobs = Count(option, value);
-        else if (option == "--work") options.workDir = value;
-        else throw std::invalid_argument("unknown option " + option);
+        if (option == "--game")
+            options.game = value;
+        else if (option == "--trials")
+            options.trials = Count(option, value);
+        else if (option == "--seed")
+            options.seed = Number(option, value);
+        else if (option == "--trial-seed")
+            options.trialSeed = Number(option, value);
+        else if (option == "--jobs")
+            options.jobs = Count(option, value);
+        else if (option == "--work")
+            options.workDir = value;
+        else
+            throw std::invalid_argument("unknown option " + option);
     }
     if (options.game.empty()) throw std::invalid_argument("--game PROGRAM is missing");
     return options;

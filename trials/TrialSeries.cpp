@@ -78,8 +78,8 @@ std::vector<TrialResult> TrialSeries::RunAll(const std::vector<std::uint64_t>& s
 }
 
 int TrialSeries::Run() {
-    const std::uint64_t seriesSeed = _options.seed.value_or(
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    const std::uint64_t seriesSeed =
+        _options.seed.value_or(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     const std::vector<std::uint64_t> seeds =
         _options.trialSeed ? std::vector{*_options.trialSeed} : TrialSeeds(seriesSeed, _options.trials);
     std::printf("crash trials: %zu trial(s), series seed %llu, %d job(s), folders in %s\n", seeds.size(),

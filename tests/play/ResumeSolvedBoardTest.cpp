@@ -12,7 +12,8 @@ using Engine::LevelSaveState::LevelSaveStateSaver;
 
 LevelSaveState SolvedBoard(const std::string& pack, int level) {
     LevelSaveState state{pack, level, {}};
-    for (const auto& cell : FileLevel(pack, level).Cells) state.Hexes.push_back({cell.Id, {cell.TargetX, cell.TargetY}, cell.Locked});
+    for (const auto& cell : FileLevel(pack, level).Cells)
+        state.Hexes.push_back({cell.Id, {cell.TargetX, cell.TargetY}, cell.Locked});
     return state;
 }
 
@@ -33,8 +34,10 @@ TEST(ResumeSolvedBoard, AnUnsolvedSavedBoardIsResumedForPlay) {
     LevelSaveState saved = SolvedBoard("levelpack3", 3);
     const auto swap = SolvingSwaps(FileLevel("levelpack3", 3)).front();
     for (auto& hex : saved.Hexes) {
-        if (hex.Coords == swap.first) hex.Coords = swap.second;
-        else if (hex.Coords == swap.second) hex.Coords = swap.first;
+        if (hex.Coords == swap.first)
+            hex.Coords = swap.second;
+        else if (hex.Coords == swap.second)
+            hex.Coords = swap.first;
     }
     LevelSaveStateSaver::Save(play.store, saved);
     play.Resume();

@@ -27,7 +27,9 @@ Cell At(int id, Position at, Position target, bool locked = false) {
 }
 
 // Three cells in one cycle, one in place and locked.
-Level Cycle() { return Level{{At(0, {0, 0}, {1, 0}), At(1, {1, 0}, {2, 0}), At(2, {2, 0}, {0, 0}), At(3, {3, 0}, {3, 0}, true)}}; }
+Level Cycle() {
+    return Level{{At(0, {0, 0}, {1, 0}), At(1, {1, 0}, {2, 0}), At(2, {2, 0}, {0, 0}), At(3, {3, 0}, {3, 0}, true)}};
+}
 
 std::size_t OutOfPlace(const Level& level) {
     std::size_t count = 0;

@@ -28,7 +28,7 @@ TEST(KillPoint, EveryMarkerIsReachedAndTheOccurrenceCountsOnlyItsOwnPhase) {
         const KillPoint point = KillPoint::Draw(random, Phases);
         seen.insert({point.phase, point.occurrence});
     }
-    const std::set<std::pair<std::string, int>> expected = {{"menu", 0},  {"level", 0}, {"swap", 0}, {"swap", 1},
+    const std::set<std::pair<std::string, int>> expected = {{"menu", 0},   {"level", 0}, {"swap", 0}, {"swap", 1},
                                                             {"solved", 0}, {"next", 0},  {"swap", 2}, {"end", 0}};
     EXPECT_EQ(seen, expected);
 }

@@ -39,7 +39,8 @@ protected:
         store.hintCount = hints;
         store.timesRun = timesRun;
         for (int level = 1; level < 9; ++level) {
-            if (store.progress.LevelPacksProgress.empty()) store.progress.LevelPacksProgress.push_back({"levelpack1", {}});
+            if (store.progress.LevelPacksProgress.empty())
+                store.progress.LevelPacksProgress.push_back({"levelpack1", {}});
             store.progress.LevelPacksProgress[0].LevelsProgress.push_back({level, true, {10}});
         }
         return store;
@@ -70,7 +71,8 @@ protected:
 TEST_F(SessionScriptTest, AFreshInstallGoesThroughTheLevelMenuIntoBothTutorials) {
     const SessionScript script = SessionScript::Play(StoreSnapshot{});
     const auto& phases = script.Phases();
-    const std::vector<std::string> opening = {"menu", "levelmenu", "level", "swap", "swap", "solved", "next", "hint", "hinted"};
+    const std::vector<std::string> opening = {"menu",   "levelmenu", "level", "swap",  "swap",
+                                              "solved", "next",      "hint",  "hinted"};
     ASSERT_GT(phases.size(), opening.size() + 2);
     EXPECT_EQ(std::vector(phases.begin(), phases.begin() + opening.size()), opening);
     EXPECT_EQ(phases[phases.size() - 2], "solved");
@@ -105,11 +107,13 @@ TEST_F(SessionScriptTest, StartsThatDoNotResumeAPlacementBeginFromTheFileLayout)
     const std::vector<Case> cases = {
         {"a marker for the next level", {"levelpack1", 4, {}}, "Tiny 4"},
         {"a tutorial level's board", Moved(2), "Tiny 2"},
-        {"a board that names one cell twice", [] {
+        {"a board that names one cell twice",
+         [] {
              auto save = Moved(6);
              save.Hexes[1].Id = save.Hexes[0].Id;
              return save;
-         }(), "Tiny 6"},
+         }(),
+         "Tiny 6"},
     };
     for (const auto& c : cases) {
         const auto entry = SessionScript::EntryFor(Store(c.save, 1));
@@ -141,9 +145,11 @@ TEST_F(SessionScriptTest, TheResumeScriptTapsTheStartButtonAndTakesAScreenshot) 
 }
 
 TEST_F(SessionScriptTest, PhaseOfReadsOnlyMarkerLines) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"phase solved levelpack1 3", "solved"}, {"phase menu", "menu"}, {"located hex 1 0 at 3 4", ""},
-        {"phases menu", ""}, {" phase menu", ""}};
+    const std::vector<std::pair<std::string, std::string>> cases = {{"phase solved levelpack1 3", "solved"},
+                                                                    {"phase menu", "menu"},
+                                                                    {"located hex 1 0 at 3 4", ""},
+                                                                    {"phases menu", ""},
+                                                                    {" phase menu", ""}};
     for (const auto& [line, phase] : cases) EXPECT_EQ(SessionScript::PhaseOf(line), phase) << line;
 }
 

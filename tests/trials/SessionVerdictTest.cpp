@@ -86,7 +86,9 @@ TEST_F(SessionVerdictTest, CountsTheSolvesASessionStoredAndMarked) {
     const StoreSnapshot after = Solved({{1, 2}, {2, 1}, {3, 1}});
     EXPECT_EQ(SessionVerdict::SolvesAdded(before, after), 2);
     EXPECT_EQ(SessionVerdict::SolvesAdded(after, after), 0);
-    EXPECT_EQ(SessionVerdict::SolvesMarked({"phase solved levelpack1 1", "phase next levelpack1 2", "phase solved levelpack1 2"}), 2);
+    EXPECT_EQ(SessionVerdict::SolvesMarked(
+                  {"phase solved levelpack1 1", "phase next levelpack1 2", "phase solved levelpack1 2"}),
+              2);
 }
 
 TEST_F(SessionVerdictTest, HintsAndRunsCountOnlyWhatTheMarkersAllow) {

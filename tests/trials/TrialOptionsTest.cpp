@@ -8,8 +8,8 @@ namespace {
 using Trials::TrialOptions;
 
 TEST(TrialOptions, ReadsEveryOption) {
-    const auto options = TrialOptions::Parse({"--game", "/bin/quillora", "--trials", "12", "--seed", "99", "--trial-seed",
-                                              "0x10", "--jobs", "3", "--work", "/tmp/w", "--keep"});
+    const auto options = TrialOptions::Parse({"--game", "/bin/quillora", "--trials", "12", "--seed", "99",
+                                              "--trial-seed", "0x10", "--jobs", "3", "--work", "/tmp/w", "--keep"});
     EXPECT_EQ(options.game, "/bin/quillora");
     EXPECT_EQ(options.trials, 12);
     EXPECT_EQ(options.seed, 99u);
