@@ -36,8 +36,8 @@ private:
     };
 
     int Reduce(Graph& graph, Cycles* cycles) const;
-    int TakeLoops(Graph& graph, std::vector<bool>& used, Cycles* cycles) const;
-    int TakeReversedPairs(Graph& graph, std::vector<bool>& used, Cycles* cycles) const;
+    int TakeLoops(const Graph& graph, std::vector<bool>& used, Cycles* cycles) const;
+    int TakeReversedPairs(const Graph& graph, std::vector<bool>& used, Cycles* cycles) const;
     bool JoinPassThroughs(Graph& graph, std::vector<bool>& used) const;
     std::vector<std::vector<int>> RoutesThrough(const Graph& graph, const Chain& first) const;
     static Graph Without(const Graph& graph, const std::vector<int>& route, std::vector<int>* walked);
@@ -65,7 +65,7 @@ void Compact(Graph& graph, const std::vector<bool>& used)
     graph = std::move(kept);
 }
 
-int Packer::TakeLoops(Graph& graph, std::vector<bool>& used, Cycles* cycles) const
+int Packer::TakeLoops(const Graph& graph, std::vector<bool>& used, Cycles* cycles) const
 {
     int found = 0;
     for (std::size_t chain = 0; chain < graph.size(); ++chain) {
@@ -80,7 +80,7 @@ int Packer::TakeLoops(Graph& graph, std::vector<bool>& used, Cycles* cycles) con
 
 // Whatever split holds the two edges apart can trade them for the pair and one walk of the
 // rest, which splits at least as far.
-int Packer::TakeReversedPairs(Graph& graph, std::vector<bool>& used, Cycles* cycles) const
+int Packer::TakeReversedPairs(const Graph& graph, std::vector<bool>& used, Cycles* cycles) const
 {
     std::map<std::pair<int, int>, std::vector<std::size_t>> open;
     int found = 0;

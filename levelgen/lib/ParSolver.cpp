@@ -1,6 +1,8 @@
 #include "levelgen/lib/ParSolver.h"
 
+#include "board/EdgeRule.h"
 #include "board/EdgeSignatureBuilder.h"
+#include "board/SignatureBoard.h"
 #include "levelgen/lib/BoardModel.h"
 #include "levelgen/lib/CyclePacking.h"
 #include "levelgen/lib/HexBoard.h"
@@ -154,6 +156,13 @@ ParSolver::Result ParSolver::Solve(const Level& level)
 ParSolver::Result ParSolver::SolveForTargets(const Level& level)
 {
     const Layout layout = LayoutOf(level);
+    std::vector<Game::Solution::SignatureEntry> entries;
+    for (int cell = 0; cell < layout.Board.Size(); ++cell) {
+        entries.push_back({layout.Board.PositionOf(cell), layout.Targets[cell]});
+    }
+    if (!Game::Solution::EdgeRule::IsSolved(Game::Solution::SignatureBoard(std::move(entries)))) {
+        throw std::invalid_argument("the solution rule rejects the target positions");
+    }
     return Shortest(level, layout, {layout.Targets});
 }
 

@@ -1,3 +1,4 @@
+#include "levels/LevelPacks.h"
 #include "levels/LevelPars.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +105,22 @@ TEST(LevelParsTest, APackNamedTwiceOrUnknownHasNoPar)
     EXPECT_EQ(unknown.Table.For("z", 1), std::nullopt);
     EXPECT_EQ(unknown.Table.For("b", 1), 1);
     EXPECT_EQ(LinesIn(unknown.Log), 1);
+}
+
+TEST(LevelParsTest, TheShippedTableHasAParForEveryLevelOfTheCatalog)
+{
+    const LevelPars& shipped = LevelPars::Shipped();
+    EXPECT_EQ(&shipped, &LevelPars::Shipped());
+    for (const auto& pack : LevelPack::LevelPacks::GetLevelPacks()) {
+        SCOPED_TRACE(pack.Id);
+        EXPECT_EQ(shipped.For(pack.Id, 0), std::nullopt);
+        EXPECT_EQ(shipped.For(pack.Id, pack.Levels + 1), std::nullopt);
+        for (int level = 1; level <= pack.Levels; ++level) {
+            ASSERT_TRUE(shipped.For(pack.Id, level).has_value()) << "level " << level;
+        }
+    }
+    // The first tutorial level: its script's two swaps are the fewest.
+    EXPECT_EQ(shipped.For("levelpack1", 1), 2);
 }
 
 TEST(LevelParsTest, ShippedSizesCoverTheCatalog)
