@@ -40,8 +40,8 @@ const struct RemoveFolderAtExit {
 } removeFolderAtExit;
 const std::filesystem::path file = folder / "prefs.sqlite3";
 
-// The store reports every damaged file on standard error; thousands of runs a second would
-// bury the fuzzer's own report, so that one line goes nowhere.
+// The store reports every damaged file on standard error; hundreds of runs a second would
+// bury the fuzzer's own output, so that one line goes nowhere.
 class QuietErrors {
 public:
     QuietErrors() : _saved(::dup(2))
@@ -59,6 +59,13 @@ public:
 private:
     int _saved;
 };
+
+// Quiet only while opening, so a finding's own report still reaches standard error.
+Platform::PreferencesStore Opened()
+{
+    const QuietErrors quiet;
+    return Platform::PreferencesStore(file);
+}
 
 void Bind(FuzzedDataProvider& input, sqlite3_stmt* statement, int index)
 {
@@ -169,8 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
     }
     {
-        const QuietErrors quiet;
-        Platform::PreferencesStore store(file);
+        Platform::PreferencesStore store = Opened();
         if (expected) {
             // Every row as written, or none at all: the file was unusable and moved aside.
             for (const auto& [key, value] : expected->sound)
@@ -179,8 +185,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.SetString("fuzz.saved", "yes");
         store.Save();
     }
-    const QuietErrors quiet;
-    const Platform::PreferencesStore reopened(file);
-    if (reopened.GetString("fuzz.saved", "") != "yes") __builtin_trap();
+    if (Opened().GetString("fuzz.saved", "") != "yes") __builtin_trap();
     return 0;
 }
