@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/audio/AudioSource.h"
 #include "tests/extras/ExtrasScene.h"
 
 namespace ExtrasTests {
@@ -185,6 +186,23 @@ TEST_F(Undo, IsOffWithNothingToTakeBackWhileRestartIsOn) {
     EXPECT_FALSE(UndoButton().Interactable());
     EXPECT_TRUE(Undoer().CanRestart());
     EXPECT_FALSE(Tap("Undo"));
+}
+
+TEST_F(Undo, UndoAndRestartPlayTheClick) {
+    OpenLevel(ParPack, 1);
+    auto& click = Get<Platform::AudioSource>("AudioController/ClickUi");
+    const auto free = Movable();
+    SwapAndSettle({free[0], free[1]});
+    host.Step(60);
+    ASSERT_FALSE(click.IsPlaying());
+    PressUndo();
+    EXPECT_TRUE(click.IsPlaying());
+    Land();
+    ASSERT_TRUE(Tap("Menu"));
+    host.Step(60);
+    ASSERT_FALSE(click.IsPlaying());
+    ASSERT_TRUE(Tap("Restart"));
+    EXPECT_TRUE(click.IsPlaying());
 }
 
 }  // namespace
