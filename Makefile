@@ -82,10 +82,12 @@ trailer: build
 	  echo "ffmpeg not found: the frames are in Screenshots/trailer"; \
 	fi
 
-# Writes resources/LevelPacks from the generator's fixed seed; the files are committed.
+# Writes resources/LevelPacks from the generator's fixed seed and the pars beside them in
+# resources/LevelPar.json; the files are committed.
 levels: configure
 	@cmake --build $(BUILD) --target quillora-levelgen
 	@$(BUILD)/quillora-levelgen --out resources/LevelPacks $(ARGS)
+	@$(BUILD)/quillora-levelgen --par --resources resources
 
 # Proves every shipped level valid and uniquely solvable.
 verify-levels: configure
