@@ -48,12 +48,12 @@ struct Point {
     int x = 0, y = 0;
 };
 
-// What a "located ... at X Y" line says, in the game's screen pixels.
-std::optional<Point> Located(const std::string& line) {
-    const auto at = line.rfind(" at ");
+// Where a line `located "LABEL" at X Y` puts the button labelled `label`, in the game's screen
+// pixels; none for any other line.
+std::optional<Point> Located(const std::string& line, const std::string& label) {
+    const std::string prefix = "located \"" + label + "\" at ";
     Point p;
-    if (!line.starts_with("located ") || at == std::string::npos ||
-        std::sscanf(line.c_str() + at, " at %d %d", &p.x, &p.y) != 2)
+    if (!line.starts_with(prefix) || std::sscanf(line.c_str() + prefix.size(), "%d %d", &p.x, &p.y) != 2)
         return std::nullopt;
     return p;
 }
@@ -156,16 +156,32 @@ protected:
         if (window.empty()) window = xdo->FindWindow(game->Pid());
         return window;
     }
-    // Clicks what the next "located" line names; returns false (with a failure) when none came.
-    // Buttons take quick clicks: a press and release in one frame must still press them.
-    bool ClickLocated(const std::string& what) {
+    // Clicks the button the next line locates; false (with a failure) when it locates no such
+    // button. Buttons take quick clicks: a press and release in one frame must still press them.
+    bool ClickLocated(const std::string& label) {
         const std::string line = NextLine();
-        const auto at = Located(line);
-        EXPECT_TRUE(at) << "expected " << what << " to be located, got \"" << line << "\"\n" << GameErrors();
+        const auto at = Located(line, label);
+        EXPECT_TRUE(at) << "expected \"" << label << "\" to be located, got \"" << line << "\"\n" << GameErrors();
         if (!at) return false;
         const Point p = ToWindow(xdo->Geometry(Window()), *at);
         xdo->Click(Window(), p.x, p.y);
         return true;
+    }
+    // The saved level as it lies on disk now; none before the first save.
+    std::optional<Engine::LevelSaveState::LevelSaveState> StoredLevel() const {
+        const auto stored = Testing::StoredValue::Read(Prefs(), "save_state");
+        if (!stored) return std::nullopt;
+        return Engine::LevelSaveState::LevelSaveStateSerializer::Deserialize(*stored);
+    }
+    // Polls the preferences file, as the game writes it after every swap.
+    template <typename Condition>
+    bool EventuallyStored(Condition condition) const {
+        const auto deadline = std::chrono::steady_clock::now() + stepTime;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (const auto state = StoredLevel(); state && condition(*state)) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
     }
     void FinishGame() {
         const auto exitCode = game->Wait(stepTime);
@@ -235,7 +251,7 @@ TEST_F(RealWindow, PlaysALevelFromTheMainMenuToTheFinish) {
     script += "screenshot " + shot.string() + "\nframes 2\necho captured\nwait 4\nquit\n";
     StartGame(script);
 
-    for (const char* button : {"\"Levels\"", "\"Tiny\"", "level \"3\""}) ASSERT_TRUE(ClickLocated(button));
+    for (const char* button : {"Levels", "Tiny", "3"}) ASSERT_TRUE(ClickLocated(button));
     std::map<Position, Point> hexAt;
     for (size_t i = 0; i < idAt.size(); ++i) {
         const std::string line = NextLine();
@@ -249,6 +265,14 @@ TEST_F(RealWindow, PlaysALevelFromTheMainMenuToTheFinish) {
         hexAt[position] = point;
     }
 
+    // The game stores the board once a swap has landed; the last one solves the level and
+    // leaves a marker for level 4 in its place.
+    const auto boardAsSwapped = [&](const Engine::LevelSaveState::LevelSaveState& state) {
+        return state.Level == 3 && state.Hexes.size() == idAt.size() &&
+               std::all_of(state.Hexes.begin(), state.Hexes.end(),
+                           [&](const auto& hex) { return idAt.contains(hex.Coords) && idAt.at(hex.Coords) == hex.Id; });
+    };
+    const auto nextLevelMarker = [](const auto& state) { return state.Level == 4 && state.Hexes.empty(); };
     const WindowRect rect = xdo->Geometry(Window());
     for (size_t i = 0; i < swaps.size(); ++i) {
         const auto [from, to] = swaps[i];
@@ -258,26 +282,14 @@ TEST_F(RealWindow, PlaysALevelFromTheMainMenuToTheFinish) {
             std::this_thread::sleep_for(150ms);
         }
         std::swap(idAt[from], idAt[to]);
-        // The game stores the board when a swap has landed; the last one solves the level and
-        // leaves a marker for level 4 instead.
         const bool last = i + 1 == swaps.size();
-        const auto landed = [&] {
-            const auto stored = Testing::StoredValue::Read(Prefs(), "save_state");
-            if (!stored) return false;
-            const auto state = Engine::LevelSaveState::LevelSaveStateSerializer::Deserialize(*stored);
-            if (last) return state.Level == 4 && state.Hexes.empty();
-            if (state.Level != 3 || state.Hexes.size() != idAt.size()) return false;
-            return std::all_of(state.Hexes.begin(), state.Hexes.end(), [&](const auto& hex) {
-                return idAt.contains(hex.Coords) && idAt.at(hex.Coords) == hex.Id;
-            });
-        };
-        const auto deadline = std::chrono::steady_clock::now() + stepTime;
-        while (!landed() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(100ms);
-        ASSERT_TRUE(landed()) << "swap " << i + 1 << " of " << swaps.size() << " did not land\n" << GameErrors();
+        ASSERT_TRUE(last ? EventuallyStored(nextLevelMarker) : EventuallyStored(boardAsSwapped))
+            << "swap " << i + 1 << " of " << swaps.size() << " did not land\n"
+            << GameErrors();
     }
 
     const std::string next = NextLine();
-    EXPECT_TRUE(Located(next)) << "the finish overlay's Next button: " << next << "\n" << GameErrors();
+    EXPECT_TRUE(Located(next, "Next")) << "the finish overlay's Next button: " << next << "\n" << GameErrors();
     ASSERT_EQ(NextLine(), "captured") << GameErrors();
     const Platform::Bitmap screen = display->Capture();
     Platform::PngFile::Write(screen, dir / "x-screen.png");
