@@ -56,20 +56,37 @@ MeasuredLine MiddleOf(const PathMarks::Corners& corners, int edgeDistance) {
 
 Vector2 Across(Vector2 along) { return {-along.y, along.x}; }
 
-// World units (y up, origin at the picture's centre) to the pixels of the unit square.
+// World units (y up, origin at the hex centre) to the pixels of the part of the unit square the
+// marks cover: on the pixel grid of the whole square, so the marks land where a whole-square
+// picture would put them, without the cost of drawing and keeping its empty rest.
 class PixelFrame {
 public:
-    explicit PixelFrame(float pixelsPerUnit) : _pixels(std::max(1, static_cast<int>(std::lround(pixelsPerUnit)))) {}
+    PixelFrame(float pixelsPerUnit, Vector2 min, Vector2 max)
+        : _square(std::max(1, static_cast<int>(std::lround(pixelsPerUnit)))) {
+        const float middle = static_cast<float>(_square) / 2;
+        _left = std::clamp(static_cast<int>(std::floor(middle + min.x * Scale())), 0, _square - 1);
+        _top = std::clamp(static_cast<int>(std::floor(middle - max.y * Scale())), 0, _square - 1);
+        _width = std::clamp(static_cast<int>(std::ceil(middle + max.x * Scale())), _left + 1, _square) - _left;
+        _height = std::clamp(static_cast<int>(std::ceil(middle - min.y * Scale())), _top + 1, _square) - _top;
+    }
 
-    int Pixels() const { return _pixels; }
-    float Scale() const { return static_cast<float>(_pixels); }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    float Scale() const { return static_cast<float>(_square); }
     Vector2 ToPixels(Vector2 world) const {
         const float middle = Scale() / 2;
-        return {middle + world.x * Scale(), middle - world.y * Scale()};
+        return {middle + world.x * Scale() - static_cast<float>(_left),
+                middle - world.y * Scale() - static_cast<float>(_top)};
+    }
+    // Where the hex centre lies in the picture, from its lower-left corner.
+    Vector2 Pivot() const {
+        const Vector2 centre = ToPixels({0, 0});
+        return {centre.x / static_cast<float>(_width), 1 - centre.y / static_cast<float>(_height)};
     }
 
 private:
-    int _pixels;
+    int _square;
+    int _left = 0, _top = 0, _width = 1, _height = 1;
 };
 
 void AddMark(VectorPath& path, const PixelFrame& frame, const MeasuredLine& line, float distance,
@@ -121,15 +138,23 @@ std::vector<PathMarks::Station> PathMarks::Stations(const Corners& corners, int 
     return stations;
 }
 
-Platform::TexturePtr PathMarks::Along(const Corners& corners, PathMarkShape shape, int edgeDistance,
-                                      float pixelsPerUnit) {
+Platform::Sprite PathMarks::Along(const Corners& corners, PathMarkShape shape, int edgeDistance, float pixelsPerUnit) {
     const MeasuredLine line = MiddleOf(corners, edgeDistance);
-    const PixelFrame frame(pixelsPerUnit);
+    const std::vector<float> distances = MarkDistances(line, edgeDistance);
+    // Room for the largest mark round every station, and a pixel or two of its soft edge.
+    const float reach = std::max({DotRadius, BarLength / 2, RingRadius, DashLength / 2}) + 2 / pixelsPerUnit;
+    Vector2 min = line.At(distances.front()).point, max = min;
+    for (float distance : distances) {
+        const Vector2 p = line.At(distance).point;
+        min = {std::min(min.x, p.x - reach), std::min(min.y, p.y - reach)};
+        max = {std::max(max.x, p.x + reach), std::max(max.y, p.y + reach)};
+    }
+    const PixelFrame frame(pixelsPerUnit, min, max);
     VectorPath marks;
-    for (float distance : MarkDistances(line, edgeDistance)) AddMark(marks, frame, line, distance, shape);
-    VectorCanvas canvas(frame.Pixels(), frame.Pixels());
+    for (float distance : distances) AddMark(marks, frame, line, distance, shape);
+    VectorCanvas canvas(frame.Width(), frame.Height());
     canvas.FillPath(marks, Platform::Color::White());
-    return std::make_shared<const Platform::Texture>(canvas.TakeBitmap(), frame.Scale());
+    return {std::make_shared<const Platform::Texture>(canvas.TakeBitmap(), frame.Scale()), frame.Pivot()};
 }
 
 Platform::TexturePtr PathMarks::Icon(float size, Platform::Color color, float scale) {

@@ -5,6 +5,7 @@
 
 #include "platform/Color.h"
 #include "platform/Texture.h"
+#include "platform/render/Sprite.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
@@ -14,9 +15,10 @@ namespace Assets {
 // of the four path colours.
 enum class PathMarkShape { Dots, Bars, Rings, Dashes };
 
-// Pictures of marks along the board's lines, in the frame of the line sprites (PathSprites):
-// a square one unit wide centred on the hex, the line running from the top side `edgeDistance`
-// sides clockwise (0: to the centre). Drawn white, to be tinted against the line's colour.
+// Pictures of marks along the board's lines, placed like the line sprites (PathSprites): on the
+// hex centre, the line running from the top side `edgeDistance` sides clockwise (0: to the
+// centre). Each covers only the marks, its pivot on the hex centre. Drawn white, to be tinted
+// against the line's colour.
 class PathMarks {
 public:
     static constexpr int ShapeCount = 4;
@@ -28,8 +30,7 @@ public:
 
     using Corners = std::array<Platform::Vector3, 6>;
 
-    static Platform::TexturePtr Along(const Corners& corners, PathMarkShape shape, int edgeDistance,
-                                      float pixelsPerUnit);
+    static Platform::Sprite Along(const Corners& corners, PathMarkShape shape, int edgeDistance, float pixelsPerUnit);
     // Where the marks sit (world units): evenly spread, half a step in from each side, so that
     // marks of neighbouring cells keep the same step across the side they share; on a path end
     // the last one sits on the end disc at the centre.

@@ -139,7 +139,7 @@ void SetMarkSprites(Game::References& references, float pixelsPerUnit) {
     const auto corners = Game::HexUtils::HexMetrics::GetCorners();
     for (int shape = 0; shape < Assets::PathMarks::ShapeCount; ++shape) {
         for (int distance = 0; distance < 4; ++distance) {
-            references.PathMarkSprites[shape][distance].Texture = Assets::PathMarks::Along(
+            references.PathMarkSprites[shape][distance] = Assets::PathMarks::Along(
                 corners, static_cast<Assets::PathMarkShape>(shape), distance, pixelsPerUnit);
         }
     }

@@ -23,12 +23,24 @@ const PathMarks::Corners& Corners() {
     return corners;
 }
 
-// Alpha of a unit-square picture at a point of the hex (world units, y up); 0 outside.
-int AlphaAt(const Platform::Texture& picture, Vector2 point) {
-    const int x = static_cast<int>(std::floor((0.5f + point.x) * static_cast<float>(picture.Width())));
-    const int y = static_cast<int>(std::floor((0.5f - point.y) * static_cast<float>(picture.Height())));
+// Alpha of a sprite placed on the hex centre at a point of the hex (world units, y up); 0 off
+// the picture.
+int AlphaAt(const Platform::Sprite& sprite, Vector2 point) {
+    const Platform::Texture& picture = *sprite.Texture;
+    const float scale = picture.PixelsPerUnit();
+    const int x = static_cast<int>(std::floor(sprite.Pivot.x * static_cast<float>(picture.Width()) + point.x * scale));
+    const int y = static_cast<int>(
+        std::floor((1 - sprite.Pivot.y) * static_cast<float>(picture.Height()) - point.y * scale));
     if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height()) return 0;
     return picture.Pixels().At(x, y)[3];
+}
+
+// The point of the hex at the middle of a pixel of the sprite's picture.
+Vector2 PointOf(const Platform::Sprite& sprite, int x, int y) {
+    const Platform::Texture& picture = *sprite.Texture;
+    const float scale = picture.PixelsPerUnit();
+    return {(static_cast<float>(x) + 0.5f - sprite.Pivot.x * static_cast<float>(picture.Width())) / scale,
+            ((1 - sprite.Pivot.y) * static_cast<float>(picture.Height()) - static_cast<float>(y) - 0.5f) / scale};
 }
 
 const PathMarkShape Shapes[] = {PathMarkShape::Dots, PathMarkShape::Bars, PathMarkShape::Rings,
@@ -42,24 +54,23 @@ std::string Name(PathMarkShape shape, int edgeDistance) {
 // every station (rings on their band, their middle is a hole).
 TEST(PathMarkArt, MarksLieOnTheirLineAtEveryStation) {
     for (int distance = 0; distance < 4; ++distance) {
-        const auto line = Assets::PathSprites::Line(Corners(), distance, ArtPixelsPerUnit);
+        const Platform::Sprite line{Assets::PathSprites::Line(Corners(), distance, ArtPixelsPerUnit)};
         const std::vector<PathMarks::Station> stations = PathMarks::Stations(Corners(), distance);
         ASSERT_GE(stations.size(), 2u) << "edge distance " << distance;
         for (PathMarkShape shape : Shapes) {
             SCOPED_TRACE(Name(shape, distance));
-            const auto marks = PathMarks::Along(Corners(), shape, distance, ArtPixelsPerUnit);
-            ASSERT_EQ(marks->Width(), line->Width());
-            ASSERT_EQ(marks->Height(), line->Height());
+            const Platform::Sprite marks = PathMarks::Along(Corners(), shape, distance, ArtPixelsPerUnit);
+            ASSERT_EQ(marks.Texture->PixelsPerUnit(), line.Texture->PixelsPerUnit());
             int offLine = 0;
-            for (int y = 0; y < marks->Height(); ++y)
-                for (int x = 0; x < marks->Width(); ++x)
-                    if (marks->Pixels().At(x, y)[3] > 0 && line->Pixels().At(x, y)[3] == 0) ++offLine;
+            for (int y = 0; y < marks.Texture->Height(); ++y)
+                for (int x = 0; x < marks.Texture->Width(); ++x)
+                    if (marks.Texture->Pixels().At(x, y)[3] > 0 && AlphaAt(line, PointOf(marks, x, y)) == 0) ++offLine;
             EXPECT_EQ(offLine, 0);
             const float ringBand = (PathMarks::RingRadius + PathMarks::RingHole) / 2;
             for (const PathMarks::Station& station : stations) {
                 const Vector2 probe = shape == PathMarkShape::Rings ? station.point + station.along * ringBand
                                                                     : station.point;
-                EXPECT_GE(AlphaAt(*marks, probe), Opaque) << "at " << probe.x << ", " << probe.y;
+                EXPECT_GE(AlphaAt(marks, probe), Opaque) << "at " << probe.x << ", " << probe.y;
             }
         }
     }
@@ -87,11 +98,11 @@ class ShapeReadsAsItself : public testing::TestWithParam<ShapeLook> {};
 
 TEST_P(ShapeReadsAsItself, OnEveryStationOfAStraightLine) {
     const ShapeLook look = GetParam();
-    const auto marks = PathMarks::Along(Corners(), look.shape, 3, ArtPixelsPerUnit);
+    const Platform::Sprite marks = PathMarks::Along(Corners(), look.shape, 3, ArtPixelsPerUnit);
     for (const PathMarks::Station& station : PathMarks::Stations(Corners(), 3)) {
         const Vector2 across{-station.along.y, station.along.x};
         for (const Probe& probe : look.probes) {
-            const int alpha = AlphaAt(*marks, station.point + station.along * probe.along + across * probe.across);
+            const int alpha = AlphaAt(marks, station.point + station.along * probe.along + across * probe.across);
             if (probe.opaque)
                 EXPECT_GE(alpha, Opaque) << "along " << probe.along << ", across " << probe.across;
             else
