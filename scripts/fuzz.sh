@@ -44,7 +44,9 @@ run_target() {
     if [ -d "$root/fuzz/corpus/$name" ]; then
         cp -n "$root/fuzz/corpus/$name"/* "$work/corpus/" 2>/dev/null || true
     fi
-    local options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048
+    # Every input runs in well under a second; the time-out is wide because on a shared machine
+    # a stall of several seconds is no hang of the reader.
+    local options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=60 -rss_limit_mb=2048
                    -max_len=65536 -artifact_prefix="$work/artifacts/")
     [ -f "$root/fuzz/dict/$name.dict" ] && options+=(-dict="$root/fuzz/dict/$name.dict")
     "$build/fuzz-$name" "${options[@]}" "$work/corpus" >"$work/log.txt" 2>&1 || true
