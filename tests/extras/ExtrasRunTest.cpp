@@ -18,6 +18,7 @@
 #include "platform/TextResources.h"
 #include "progress/LevelSaveStateSerializer.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/SolvingSwaps.h"
 #include "tests/support/StoredValue.h"
 
 namespace ExtrasTests {
@@ -25,33 +26,18 @@ namespace {
 
 namespace fs = std::filesystem;
 using Position = std::pair<int, int>;
-using Swaps = std::vector<std::pair<Position, Position>>;
+using Swaps = std::vector<Testing::BoardSwap>;
 
 constexpr const char* Tiny = "levelpack1";
 
-std::string TapHex(Position p) { return "tap-hex " + std::to_string(p.first) + " " + std::to_string(p.second) + "\n"; }
-
-// Each swap sends the cell standing at a position to where it belongs: a cycle of k misplaced
-// cells takes k - 1 swaps.
-Swaps SwapsToTargets(const Engine::LevelPack::Level& level) {
-    std::map<Position, Position> targetAt;
-    for (const auto& cell : level.Cells) targetAt[{cell.X, cell.Y}] = {cell.TargetX, cell.TargetY};
-    Swaps swaps;
-    for (auto& [at, target] : targetAt)
-        while (target != at) {
-            const Position from = at, to = target;
-            swaps.push_back({from, to});
-            std::swap(targetAt[from], targetAt[to]);
-        }
-    return swaps;
-}
+const auto TapHex = Testing::SolvingSwaps::TapHexLine;
 
 // The first level after the tutorials whose par those swaps meet. The shipped table is read
 // here rather than through the game's copy, which keeps the first table a process reads.
 int LevelSolvableInPar(Swaps& swaps) {
     const auto pars = Engine::LevelPars::Parse(Platform::TextResources::Load(Engine::LevelPars::ResourcePath));
     for (int level = 3; level <= 100; ++level) {
-        swaps = SwapsToTargets(Engine::LevelPack::LevelPackLoader::Load(Tiny, level - 1));
+        swaps = Testing::SolvingSwaps::For(Engine::LevelPack::LevelPackLoader::Load(Tiny, level - 1));
         const auto par = pars.For(Tiny, level);
         if (par && *par == int(swaps.size()) && swaps.size() >= 2) return level;
     }

@@ -15,6 +15,7 @@
 #include "progress/ProgressSerializer.h"
 #include "platform/TextResources.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/SolvingSwaps.h"
 #include "tests/support/StoredValue.h"
 
 namespace TutorialTests {
@@ -23,28 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 using Position = std::pair<int, int>;
 
-std::string TapHex(Position p) { return "tap-hex " + std::to_string(p.first) + " " + std::to_string(p.second) + "\n"; }
+const auto TapHex = Testing::SolvingSwaps::TapHexLine;
 
-// The swaps, as pairs of positions, that put every movable cell of `level` where it belongs,
-// after the hint has swapped the cell belonging at `hinted` into it.
-std::vector<std::pair<Position, Position>> SwapsAfterHint(int levelNumber, Position hinted) {
-    const auto level = Engine::LevelPack::LevelPackLoader::Load("levelpack1", levelNumber - 1);
-    std::map<Position, Position> targetAt;  // position -> target of the cell standing there
-    for (const auto& cell : level.Cells) targetAt[{cell.X, cell.Y}] = {cell.TargetX, cell.TargetY};
-    const auto swap = [&](Position a, Position b) { std::swap(targetAt[a], targetAt[b]); };
-    for (const auto& [at, target] : targetAt)
-        if (target == hinted) {
-            swap(at, hinted);
-            break;
-        }
-    std::vector<std::pair<Position, Position>> swaps;
-    for (auto& [at, target] : targetAt)
-        while (target != at) {
-            const Position from = at, to = target;
-            swaps.push_back({from, to});
-            swap(from, to);
-        }
-    return swaps;
+// The swaps that put every movable cell of `level` where it belongs, after the hint has swapped
+// the cell belonging at `hinted` into it.
+std::vector<Testing::BoardSwap> SwapsAfterHint(int levelNumber, Position hinted) {
+    return Testing::SolvingSwaps::AfterHint(Engine::LevelPack::LevelPackLoader::Load("levelpack1", levelNumber - 1), hinted);
 }
 
 // A movable cell of level 3 that stands away from its place.

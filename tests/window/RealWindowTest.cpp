@@ -25,6 +25,7 @@
 #include "platform/TextResources.h"
 #include "progress/LevelSaveStateSerializer.h"
 #include "progress/ProgressSerializer.h"
+#include "tests/support/SolvingSwaps.h"
 #include "tests/support/StoredValue.h"
 #include "tests/window/ChildProcess.h"
 #include "tests/window/VirtualDisplay.h"
@@ -97,21 +98,6 @@ double DifferingShare(const Platform::Bitmap& part, const Platform::Bitmap& whol
             if (distance > 48) ++differing;
         }
     return double(differing) / (double(part.width) * part.height);
-}
-
-// The swaps that put every movable cell of a level where it belongs, from the pack file.
-std::vector<std::pair<Position, Position>> SolvingSwaps(const Engine::LevelPack::Level& level) {
-    std::map<Position, Position> targetAt;  // position -> target of the cell standing there
-    for (const auto& cell : level.Cells)
-        if (!cell.Locked) targetAt[{cell.X, cell.Y}] = {cell.TargetX, cell.TargetY};
-    std::vector<std::pair<Position, Position>> swaps;
-    for (auto& [at, target] : targetAt)
-        while (target != at) {
-            const Position from = at, to = target;
-            swaps.push_back({from, to});
-            std::swap(targetAt[from], targetAt[to]);
-        }
-    return swaps;
 }
 
 class RealWindow : public testing::Test {
@@ -237,7 +223,7 @@ TEST_F(RealWindow, PlaysALevelFromTheMainMenuToTheFinish) {
         store.Save();
     }
     const auto level = Engine::LevelPack::LevelPackLoader::Load("levelpack1", 2);
-    const auto swaps = SolvingSwaps(level);
+    const auto swaps = Testing::SolvingSwaps::For(level);
     ASSERT_FALSE(swaps.empty());
     std::map<Position, int> idAt;  // the board as the test expects the game to store it
     for (const auto& cell : level.Cells) idAt[{cell.X, cell.Y}] = cell.Id;
