@@ -118,6 +118,10 @@ SoundBuffer MusicTrack::Render(std::stop_token stop) {
 Platform::AudioClipPtr MusicTrack::Synthesize() { return Render().ToClip(Name); }
 
 Platform::AudioClipPtr MusicTrack::SynthesizeInBackground() {
+    // The score is made here, before the clip: statics go in the reverse order of their making,
+    // so at exit the clip stops its worker while the score it reads still stands.
+    MusicScore::Chords();
+    MusicScore::Melody();
     return std::make_shared<const Platform::AudioClip>(Name, SoundBuffer::SampleRate, Channels, Frames(),
                                                        [](std::stop_token stop) { return Render(stop).TakeSamples(); });
 }
