@@ -25,6 +25,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PreferencesStore.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
@@ -200,6 +201,9 @@ void GameController::CheckSolution() {
 }
 
 void GameController::FinishLevel() {
+    // The solve and the marker of the next level go to disk in one commit: a game ended between
+    // the two would otherwise record the solve again when the solved board is resumed.
+    const Platform::PreferencesStore::Batch together(Platform::Services::Preferences());
     _solved = true;
     if (_interstitialAdDisplayer) _interstitialAdDisplayer->LevelSolved();
     if (_audioController) _audioController->PlaySolved();

@@ -416,8 +416,16 @@ void PreferencesStore::DeleteAll() {
     _values.clear();
 }
 
+PreferencesStore::Batch::Batch(PreferencesStore& store) : _store(store) { ++_store._openBatches; }
+
+PreferencesStore::Batch::~Batch() {
+    if (--_store._openBatches == 0) {
+        _store.Save();
+    }
+}
+
 void PreferencesStore::Save() {
-    if (_pending.empty()) {
+    if (_pending.empty() || _openBatches > 0) {
         return;
     }
     if (_file.empty()) {

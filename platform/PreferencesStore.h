@@ -43,6 +43,19 @@ public:
     // Commits all pending changes at once. On failure they stay pending for the next call.
     void Save();
 
+    // While a batch lives, Save() keeps the changes pending; the end of the outermost batch saves
+    // them in one transaction, so steps that belong together reach the disk together or not at all.
+    class Batch {
+    public:
+        explicit Batch(PreferencesStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferencesStore& _store;
+    };
+
 private:
     using Value = std::variant<int, float, std::string>;
     struct CloseDatabase {
@@ -67,6 +80,7 @@ private:
     Database _db;
     std::map<std::string, Value> _values;
     std::set<std::string> _pending;
+    int _openBatches = 0;
 };
 
 }  // namespace Platform

@@ -209,6 +209,31 @@ TEST_F(PreferencesStoreTest, UnsavedChangesAreNotInTheFile) {
     EXPECT_FALSE(reopened.HasKey("unsaved"));
 }
 
+TEST_F(PreferencesStoreTest, ABatchSavesItsStepsTogetherWhenTheOutermostBatchEnds) {
+    PreferencesStore store = Open();
+    store.SetInt("before", 1);
+    store.Save();
+    const auto onDisk = [this](const std::string& key) { return Open().GetInt(key, -1); };
+    {
+        const PreferencesStore::Batch outer(store);
+        store.SetString("progress", "solved");
+        store.Save();
+        {
+            const PreferencesStore::Batch inner(store);
+            store.SetString("save_state", "next level");
+            store.Save();
+        }
+        EXPECT_EQ(Open().GetString("progress", "none"), "none") << "a step of the batch reached the disk alone";
+        EXPECT_EQ(Open().GetString("save_state", "none"), "none");
+        EXPECT_EQ(onDisk("before"), 1);
+    }
+    EXPECT_EQ(Open().GetString("progress"), "solved");
+    EXPECT_EQ(Open().GetString("save_state"), "next level");
+    store.SetInt("after", 2);
+    store.Save();
+    EXPECT_EQ(onDisk("after"), 2) << "saves after the batch go out at once again";
+}
+
 TEST_F(PreferencesStoreTest, SaveWithNothingPendingDoesNotWrite) {
     PreferencesStore store = Open();
     store.SetInt("a", 1);
