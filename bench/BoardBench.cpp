@@ -18,9 +18,12 @@
 #include "board/HexGridContainer.h"
 #include "board/SolutionChecker.h"
 #include "levels/Level.h"
+#include "platform/AppSettings.h"
 #include "platform/GameObject.h"
+#include "platform/PreferencesStore.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
+#include "platform/Services.h"
 #include "platform/Systems.h"
 #include "scenes/GameScene.h"
 
@@ -85,6 +88,8 @@ public:
     explicit GameSceneHost(bool window)
         : _runtime({.window = window, .headless = true, .fixedDt = true, .width = ScreenWidth, .height = ScreenHeight})
     {
+        // The scene reads the player's settings (volumes, marks) while it is built.
+        Platform::Services::Install(&_preferences, &_settings);
         Platform::Screen::Set(ScreenWidth, ScreenHeight, 160);
         Platform::Systems::Install(_runtime);
         _runtime.Scenes().Register(Scenes::GameScene::Name, Scenes::GameScene::Build);
@@ -103,8 +108,11 @@ public:
         }
     }
     Platform::Runtime& Runtime() { return _runtime; }
+    ~GameSceneHost() { Platform::Services::Install(nullptr, nullptr); }
 
 private:
+    Platform::PreferencesStore _preferences = Platform::PreferencesStore::InMemory();
+    const Platform::AppSettings _settings = Platform::AppSettings::Defaults();
     Platform::Runtime _runtime;
 };
 

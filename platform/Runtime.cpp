@@ -210,7 +210,7 @@ void Runtime::Run(std::optional<long> frameLimit) {
         const auto now = Clock::now();
         RunFrame(std::chrono::duration<float>(now - last).count());
         last = now;
-        if (_config.fixedDt || _targetFrameRate <= 0) continue;
+        if (_quit || _config.fixedDt || _targetFrameRate <= 0) continue;  // no pacing after the last frame
         const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / _targetFrameRate));
         std::this_thread::sleep_until(next);
     }
