@@ -90,7 +90,8 @@ void Bind(FuzzedDataProvider& input, sqlite3_stmt* statement, int index)
 std::optional<Value> Sound(sqlite3_stmt* row)
 {
     if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_TEXT) return std::nullopt;
-    const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+    // Byte counts throughout: a text may hold NUL bytes.
+    const std::string type(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)), sqlite3_column_bytes(row, 1));
     const int kind = sqlite3_column_type(row, 2);
     if (type == "int" && kind == SQLITE_INTEGER) {
         const auto value = sqlite3_column_int64(row, 2);
