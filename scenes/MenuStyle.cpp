@@ -60,8 +60,11 @@ float MenuStyle::HeightAt(const Platform::GameObject& canvas, float share) {
 void MenuStyle::Background(Platform::GameObject& canvas) {
     const float scale = PictureScale(canvas);
     const Platform::Vector2 size = canvas.GetComponent<Platform::Canvas>()->Size();
+    // The gradient runs top to bottom only, so a narrow strip stretched across the screen draws
+    // the same pixels as a full-width picture at a fraction of the start-up cost.
+    constexpr float StripWidth = 8;
     Decoration(canvas, "Background",
-               Pictures::GradientRoundedRect(size.x, size.y, 0, Palette::Background, Palette::BackgroundDeep, scale),
+               Pictures::GradientRoundedRect(StripWidth, size.y, 0, Palette::Background, Palette::BackgroundDeep, scale),
                Platform::UiLayout::Fill());
     const Color faint = WithAlpha(Palette::InkOnDark, 0.05f);
     Decoration(canvas, "HexTopRight", Pictures::HexOutline(Assets::HexOrientation::FlatTop, 620, 26, faint, scale),
