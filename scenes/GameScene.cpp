@@ -43,23 +43,29 @@ using Game::MenuBar::FinishedLayer;
 using Game::MenuBar::NextLevelButton;
 
 constexpr Platform::Color HeaderBar = Palette::BackgroundDeep;
-constexpr float LevelLabelSize = 64;
-constexpr float MenuButtonWidth = 250;
-constexpr float MenuButtonHeight = 104;
+// The header's edges: the hint button's left edge and the menu button's right edge.
+constexpr float HeaderEdge = MenuStyle::SideMargin - 20;
+constexpr float HeaderButtonWidth = 130;
+constexpr float HeaderButtonHeight = 104;
+constexpr float HeaderButtonGap = 12;
+constexpr float HeaderButtonTextSize = 32;
+constexpr float HeaderIconSize = 40;
+// The title sits centred between the hint button and the undo button, clear of both.
+constexpr float TitleInset = HeaderEdge + 2 * HeaderButtonWidth + HeaderButtonGap + 16;
+constexpr float LevelLabelSize = 56;
+constexpr float SwapCountSize = 36;
 constexpr float MenuPanelHeight = 850;
 constexpr float MenuButtonRowHeight = 150;
 constexpr float MenuSlide = 90;
-constexpr float UndoButtonWidth = 250;
-constexpr float UndoButtonHeight = 80;
-constexpr float SwapCountSize = 44;
-constexpr float BannerWidth = 680;
+constexpr float BannerWidth = 740;
 constexpr float BannerHeight = 230;
 constexpr float BannerRadius = 56;
 constexpr float BadgeSize = 120;
-constexpr float ResultSize = 42;
-constexpr float PerfectWidth = 400;
-constexpr float PerfectStar = 52;
-constexpr float PerfectHeight = 90;
+constexpr float BadgeInset = 24;
+constexpr float ResultSize = 40;
+constexpr float MedalSize = BadgeSize + 4;
+constexpr float RibbonWidth = 150;
+constexpr float RibbonHeight = 40;
 constexpr float NextWidth = 560;
 constexpr float NextHeight = 170;
 constexpr float NextBottom = 170;
@@ -137,19 +143,36 @@ void BuildCamera(Platform::Scene& scene) {
 
 struct Header {
     Platform::RectTransform* rect;
-    Platform::GameObject* topRow;
     Platform::Text* levelLabel;
     Platform::Button* menuButton;
     Platform::Text* swapCount;
     Platform::Button* undoButton;
 };
 
-// A quiet button of the header with its own text size.
-Platform::Button& HeaderButton(Platform::GameObject& row, const char* name, const Platform::UiLayout& layout,
-                               const char* text, float scale, Assets::PictureIcon icon, float fontSize) {
-    Platform::Button& button = MenuStyle::Button(row, name, layout, text, ButtonLook::Glass, scale, icon);
-    button.GetGameObject().FindChild("Label")->GetComponent<Platform::Text>()->FontSize = fontSize;
+// A compact button of the header, its icon over a short word, so that two fit beside the title.
+// `slot` counts from the right edge.
+Platform::Button& HeaderButton(Platform::GameObject& header, const char* name, int slot, const char* text,
+                               Assets::PictureIcon icon, float scale) {
+    const float right = HeaderEdge + float(slot) * (HeaderButtonWidth + HeaderButtonGap);
+    Platform::Button& button = MenuStyle::Button(
+        header, name, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {HeaderButtonWidth, HeaderButtonHeight}, {-right, 0}}, text,
+        ButtonLook::Glass, scale);
+    Platform::GameObject& object = button.GetGameObject();
+    Platform::GameObject& label = *object.FindChild("Label");
+    label.GetComponent<Platform::Text>()->FontSize = HeaderButtonTextSize;
+    Platform::UiBuilder::Place(label, {{0, 0}, {1, 0}, {0.5f, 0}, {-16, 38}, {0, 12}});
+    MenuStyle::Icon(object, "Icon", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {HeaderIconSize, HeaderIconSize}, {0, -12}}, icon,
+                    MenuStyle::TextColorOf(ButtonLook::Glass), scale);
     return button;
+}
+
+// One line of the title, stretched between the insets; `top` and `height` from the header's top.
+Platform::Text& TitleLine(Platform::GameObject& header, const char* name, float top, float height, float size,
+                          Platform::Color color) {
+    Platform::Text& text = Platform::UiBuilder::Label(
+        header, name, {{0, 1}, {1, 1}, {0.5f, 1}, {-2 * TitleInset, height}, {0, -top}}, "", size, color, true);
+    text.Wrap = false;
+    return text;
 }
 
 Header BuildHeader(Platform::GameObject& canvas, float scale) {
@@ -158,28 +181,14 @@ Header BuildHeader(Platform::GameObject& canvas, float scale) {
     header.RaycastTarget = false;
     Platform::GameObject& object = header.GetGameObject();
     object.AddComponent<Engine::SafeAreaAdjuster>();
-    const Platform::UiLayout topRow{{0, 1}, {1, 1}, {0.5f, 1}, {0, GameScene::TopRowHeight}, {}};
-    Platform::GameObject& top = Platform::UiBuilder::Element(object, "TopRow", topRow);
-    Platform::Text& label =
-        Platform::UiBuilder::Label(object, "LevelLabel", topRow, "", LevelLabelSize, Palette::InkOnDark, true);
-    const float right = -MenuStyle::SideMargin + 20;
-    Platform::Button& menu = HeaderButton(top, "MenuButton",
-                                          {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {MenuButtonWidth, MenuButtonHeight}, {right, 0}},
-                                          "Menu", scale, Assets::PictureIcon::Menu, 44);
-
-    Platform::GameObject& status = Platform::UiBuilder::Element(
-        object, "StatusRow", {{0, 0}, {1, 0}, {0.5f, 0}, {0, GameScene::StatusRowHeight}, {}});
-    const float left = MenuStyle::SideMargin - 20;
-    Platform::Text& count = Platform::UiBuilder::Label(
-        status, "SwapCount", {{0, 0}, {1, 1}, {0, 0.5f}, {-(2 * left + UndoButtonWidth + 20), 0}, {left + 12, 4}}, "",
-        SwapCountSize, Palette::InkOnDark, true);
-    count.Horizontal = Platform::Text::HorizontalAlignment::Left;
-    count.RaycastTarget = false;
-    Platform::Button& undo = HeaderButton(
-        status, "UndoButton", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {UndoButtonWidth, UndoButtonHeight}, {right, 4}}, "Undo",
-        scale, Assets::PictureIcon::Back, 40);
+    // The level's name over the swap count, the pair centred in the row.
+    Platform::Text& label = TitleLine(object, "LevelLabel", 14, 72, LevelLabelSize, Palette::InkOnDark);
+    Platform::Text& count =
+        TitleLine(object, "SwapCount", 86, 48, SwapCountSize, MenuStyle::WithAlpha(Palette::InkOnDark, 0.72f));
+    Platform::Button& menu = HeaderButton(object, "MenuButton", 0, "Menu", Assets::PictureIcon::Menu, scale);
+    Platform::Button& undo = HeaderButton(object, "UndoButton", 1, "Undo", Assets::PictureIcon::Back, scale);
     undo.GetGameObject().AddComponent<Platform::CanvasGroup>();
-    return {object.GetComponent<Platform::RectTransform>(), &top, &label, &menu, &count, &undo};
+    return {object.GetComponent<Platform::RectTransform>(), &label, &menu, &count, &undo};
 }
 
 struct Board {
@@ -209,32 +218,40 @@ Platform::GameObject& Layer(Platform::GameObject& canvas, const char* name,
     return object;
 }
 
+// The results share the room right of the badge, the time in its left half and the best in its
+// right half.
 Platform::Text& ResultLabel(Platform::GameObject& banner, const char* name, float from, float to) {
-    const float left = 2 * 24 + BadgeSize;
-    const float width = BannerWidth - left - 24;
+    const float left = 2 * BadgeInset + BadgeSize;
+    const float width = BannerWidth - left - BadgeInset;
     Platform::Text& text = Platform::UiBuilder::Label(
         banner, name, {{0, 0}, {0, 0}, {0, 0}, {width * (to - from), 80}, {left + width * from, 36}}, "", ResultSize,
         Palette::Muted, true);
-    text.RaycastTarget = false;
+    text.Wrap = false;
     return text;
 }
 
-// Under the banner: a star and "Perfect!" for a level solved within its par without a hint.
+Platform::UiLayout BadgeLayout(float size) {
+    return {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {size, size}, {BadgeInset + BadgeSize / 2, 0}};
+}
+
+// Over the check badge, for a level solved within its par without a hint: a gold medal with a
+// star and a "Perfect!" ribbon across its foot. It stays inside the banner, so no cell of the
+// board is covered by it.
 Platform::GameObject& PerfectMark(Platform::GameObject& banner, float scale) {
-    Platform::GameObject& mark = Platform::UiBuilder::Element(
-        banner, "Perfect", {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {PerfectWidth, PerfectHeight}, {0, -18}});
-    Platform::Image& pill = MenuStyle::Sliced(
-        mark, Assets::Pictures::RoundedRect(PerfectHeight + 8, PerfectHeight, PerfectHeight / 2, Palette::Highlight, scale),
-        PerfectHeight / 2, scale);
-    pill.RaycastTarget = false;
-    const float inset = 30;
-    MenuStyle::Icon(mark, "Star", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {PerfectStar, PerfectStar}, {inset, 0}},
+    Platform::GameObject& mark = Platform::UiBuilder::Element(banner, "Perfect", BadgeLayout(MedalSize));
+    Platform::Image& medal = mark.AddComponent<Platform::Image>();
+    medal.Picture = Assets::Pictures::Circle(MedalSize, Palette::Highlight, scale);
+    medal.RaycastTarget = false;
+    MenuStyle::Icon(mark, "Star", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {66, 66}, {0, 16}},
                     Assets::PictureIcon::Star, Platform::Color::White(), scale);
-    const float textLeft = inset + PerfectStar + 14;
-    Platform::UiBuilder::Label(mark, "Label",
-                               {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-(textLeft + inset), 0}, {(textLeft - inset) / 2, 2}},
-                               "Perfect!", 50, Platform::Color::White(), true)
+    Platform::GameObject& ribbon = Platform::UiBuilder::Element(
+        mark, "Ribbon", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {RibbonWidth, RibbonHeight}, {0, 10}});
+    MenuStyle::Sliced(ribbon,
+                      Assets::Pictures::RoundedRect(RibbonHeight + 8, RibbonHeight, RibbonHeight / 2, Palette::Coral, scale),
+                      RibbonHeight / 2, scale)
         .RaycastTarget = false;
+    Platform::UiBuilder::Label(ribbon, "Label", Platform::UiLayout::Fill(), "Perfect!", 28, Platform::Color::White(), true)
+        .Wrap = false;
     mark.SetActive(false);
     return mark;
 }
@@ -250,15 +267,14 @@ FinishedLayer& BuildFinishedLayer(Platform::GameObject& canvas, float scale) {
         banner, Assets::Pictures::RoundedRect(2 * BannerRadius + 8, BannerHeight, BannerRadius, Palette::Panel, scale),
         BannerRadius, scale);
     card.RaycastTarget = false;
-    Platform::Image& badge = Platform::UiBuilder::Image(
-        banner, "Badge", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {BadgeSize, BadgeSize}, {24, 0}}, Platform::Color::White());
+    Platform::Image& badge = Platform::UiBuilder::Image(banner, "Badge", BadgeLayout(BadgeSize), Platform::Color::White());
     badge.Picture = Assets::Pictures::Circle(BadgeSize, Palette::Accent, scale);
     badge.RaycastTarget = false;
     MenuStyle::Icon(badge.GetGameObject(), "Check", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {68, 68}, {}},
                     Assets::PictureIcon::Check, Platform::Color::White(), scale);
-    const float textLeft = 2 * 24 + BadgeSize;
+    const float textLeft = 2 * BadgeInset + BadgeSize;
     Platform::Text& title = Platform::UiBuilder::Label(
-        banner, "Title", {{0, 1}, {1, 1}, {0, 1}, {-textLeft - 24, 110}, {textLeft, -24}}, "Solved!",
+        banner, "Title", {{0, 1}, {1, 1}, {0, 1}, {-textLeft - BadgeInset, 110}, {textLeft, -24}}, "Solved!",
         MenuStyle::HeadingSize, Palette::Ink, true);
     title.RaycastTarget = false;
     auto& layer = object.AddComponent<FinishedLayer>();
@@ -386,7 +402,7 @@ void GameScene::Build(Platform::Scene& scene) {
     undo.SwapCountLabel = header.swapCount;
     Bind(*header.undoButton, undo, &Game::UndoController::OnUndoClick);
 
-    Game::Hint::HintButton& hintButton = HintViews::Button(*header.topRow, scale);
+    Game::Hint::HintButton& hintButton = HintViews::Button(header.rect->GetGameObject(), scale);
     auto& hints = scene.CreateObject("HintController").AddComponent<Game::Hint::HintController>();
     hints.HintButton = hintButton;
     hints.HexGrid = board.grid;

@@ -12,11 +12,9 @@ public:
     // Half the view height in world units. The layout fits every board to the view, so this only
     // sets the unit the board is scaled from.
     static constexpr float OrthographicSize = 5;
-    // Canvas units of the 1080 x 1920 reference: the level's name between the hint and menu
-    // buttons, and under them the swap count with the undo button.
-    static constexpr float TopRowHeight = 150;
-    static constexpr float StatusRowHeight = 96;
-    static constexpr float HeaderHeight = TopRowHeight + StatusRowHeight;
+    // Canvas units of the 1080 x 1920 reference: one row with the hint button, the level's name
+    // over the swap count, and the undo and menu buttons.
+    static constexpr float HeaderHeight = 150;
 
     static void Build(Platform::Scene& scene);
 };
