@@ -20,6 +20,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelSwapsSaver.h"
+#include "platform/ui/RectTransform.h"
 #include "tools/TrailerRecorder.h"
 
 namespace Game {
@@ -29,8 +30,20 @@ void UndoController::Awake() {
     _audioController = AudioController::Get();
     _trailerRecorder = TrailerRecorder::Get();
     if (!_trailerRecorder) return;
+    CentreLevelLabelAlone();
     if (SwapCountLabel) SwapCountLabel->GetGameObject().SetActive(false);
     if (UndoButton) UndoButton->GetGameObject().SetActive(false);
+}
+
+// Both lines hang from the header's top edge: the name moves down by half of what the count
+// added below it.
+void UndoController::CentreLevelLabelAlone() {
+    if (!LevelLabel || !SwapCountLabel) return;
+    auto* label = LevelLabel->GetGameObject().GetComponent<Platform::RectTransform>();
+    const auto* count = SwapCountLabel->GetGameObject().GetComponent<Platform::RectTransform>();
+    const float labelBottom = label->AnchoredPosition.y - label->SizeDelta.y;
+    const float countBottom = count->AnchoredPosition.y - count->SizeDelta.y;
+    label->AnchoredPosition.y += (countBottom - labelBottom) / 2;
 }
 
 void UndoController::Update() {

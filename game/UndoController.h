@@ -52,6 +52,7 @@ public:
     Platform::Ref<Platform::Button> UndoButton;
     Platform::Ref<Platform::Button> RestartButton;
     Platform::Ref<Platform::Text> SwapCountLabel;
+    Platform::Ref<Platform::Text> LevelLabel;  // stands over the count; alone it takes the pair's middle
 
     // After the board is built. `file` is the level as its pack file has it; a restored level
     // takes its count from the stored record, and counts from 0 without a perfect mark when the
@@ -83,6 +84,7 @@ private:
     bool HintUsedOnBoard() const;
     void DropSelection();
     void ShowCount();
+    void CentreLevelLabelAlone();
     static void SetOn(Platform::Button* button, bool on);
 
     Engine::GameEngine* _gameEngine = nullptr;

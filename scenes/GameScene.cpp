@@ -400,6 +400,7 @@ void GameScene::Build(Platform::Scene& scene) {
     undo.HexGrid = board.grid;
     undo.UndoButton = header.undoButton;
     undo.SwapCountLabel = header.swapCount;
+    undo.LevelLabel = header.levelLabel;
     Bind(*header.undoButton, undo, &Game::UndoController::OnUndoClick);
 
     Game::Hint::HintButton& hintButton = HintViews::Button(header.rect->GetGameObject(), scale);

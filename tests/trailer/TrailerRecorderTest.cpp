@@ -15,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/trailer/TrailerRun.h"
 #include "tools/TrailerLevel.h"
 #include "tools/TrailerRecorder.h"
@@ -73,6 +74,19 @@ TEST(TrailerRecorderTest, GameTimeAdvancesOneSixtiethOfASecondPerFrame) {
     run.Step(5);
     EXPECT_EQ(Platform::Time::CaptureFramerate(), 60);
     EXPECT_FLOAT_EQ(Platform::Time::DeltaTime(), 1.0f / 60);
+}
+
+// The recording shows no swap count, so the level's name stands alone in the header's middle.
+TEST(TrailerRecorderTest, TheLevelNameStandsInTheMiddleOfTheHeader) {
+    TrailerRun run("header", [](Game::TrailerRecorder& recorder) { recorder.Frames = 10; });
+    run.Step(5);
+    const auto rectOf = [](const char* name) {
+        return Platform::GameObject::Find(name)->GetComponent<Platform::RectTransform>()->GetScreenRect();
+    };
+    const Platform::ScreenRect header = rectOf("Header");
+    const Platform::ScreenRect label = rectOf("LevelLabel");
+    EXPECT_FALSE(Platform::GameObject::Find("SwapCount")->ActiveSelf());
+    EXPECT_NEAR(label.y + label.height / 2, header.y + header.height / 2, 2.0f);
 }
 
 // The first cell is picked up 2.5 s after the scene starts, swapped 0.5 s later; the next is
