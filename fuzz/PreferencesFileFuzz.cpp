@@ -1,7 +1,7 @@
 // Any preferences file: either bytes as they are, or a prefs table of any rows (each column of
-// any SQLite type). Opening never fails the game: a file whose every row this store could have
-// written reads back those rows exactly; anything else is moved aside and the store starts
-// empty. Either way the next save lasts: a reopened store reads it.
+// any SQLite type). Opening never fails the game: every row of a table that this store could
+// have written reads back exactly, the rows it could not have written are left out, and bytes
+// that are no database are moved aside. Either way the next save lasts: a reopened store reads it.
 #include "platform/PreferencesStore.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -113,7 +113,6 @@ std::optional<Value> Sound(sqlite3_stmt* row)
 
 struct Rows {
     std::map<std::string, Value> sound;  // as the store should read them
-    bool allSound = true;
 };
 
 // Writes a table of fuzzed rows.
@@ -143,8 +142,6 @@ Rows WriteRows(FuzzedDataProvider& input)
         if (const auto value = Sound(select)) {
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
             written.sound.emplace(std::string(key, sqlite3_column_bytes(select, 0)), *value);
-        } else {
-            written.allSound = false;
         }
     }
     sqlite3_finalize(select);
@@ -179,9 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         Platform::PreferencesStore store = Opened();
         if (expected) {
-            // Every row as written, or none at all: the file was unusable and moved aside.
+            // Every row this store could have written reads as written; the others are left out.
             for (const auto& [key, value] : expected->sound)
-                if (expected->allSound ? !Reads(store, key, value) : store.HasKey(key)) __builtin_trap();
+                if (!Reads(store, key, value)) __builtin_trap();
         }
         store.SetString("fuzz.saved", "yes");
         store.Save();

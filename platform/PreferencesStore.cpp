@@ -1,5 +1,7 @@
 #include "platform/PreferencesStore.h"
 
+#include "platform/QuotedText.h"
+
 #include "platform/Log.h"
 
 #include <sqlite3.h>
@@ -343,14 +345,29 @@ std::string PreferencesStore::TryOpen() {
     }
 }
 
+// A row this store could not have written (another type, a number out of range, a key that is
+// not text) is left out and reads as unset until the key is saved again; every other key, a
+// player's progress among them, stays as it was.
 void PreferencesStore::LoadRows() {
     const Statement rows = Prepare(_db.get(), "SELECT key, type, value FROM prefs");
+    int skipped = 0;
+    std::string firstSkipped;
     while (Step(_db.get(), rows.get())) {
         std::optional<Value> value = ReadValue(rows.get());
-        if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || !value) {
-            throw std::runtime_error("it holds a row with an unknown type or a value that does not fit its type");
+        const bool textKey = sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT;
+        if (textKey && value) {
+            _values.emplace(ColumnText(rows.get(), 0), std::move(*value));
+            continue;
         }
-        _values.emplace(ColumnText(rows.get(), 0), std::move(*value));
+        if (skipped++ == 0) {
+            constexpr std::size_t Shown = 40;
+            firstSkipped = textKey ? QuotedText::Quote(ColumnText(rows.get(), 0).substr(0, Shown)) : "a key that is not text";
+        }
+    }
+    if (skipped > 0) {
+        Log::Error("preferences file " + _file.string() + ": " + std::to_string(skipped) +
+                   (skipped == 1 ? " value" : " values") + " it cannot read left out (first " + firstSkipped +
+                   "); they read as unset until saved again");
     }
 }
 

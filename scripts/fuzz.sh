@@ -28,10 +28,7 @@ fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORA_FUZZ=ON >/dev/null
-# clang 14 cannot emit the function-type check's prologue data into coroutine frames
-# ("Cannot represent a difference across sections"); that one check is left out, appended last
-# so it wins over the build's -fsanitize=undefined.
-CCC_OVERRIDE_OPTIONS="#+-fno-sanitize=function" cmake --build "$build" --target "${targets[@]/#/fuzz-}"
+cmake --build "$build" --target "${targets[@]/#/fuzz-}"
 
 # Undefined behaviour counts as a finding, not as a note in the log.
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"

@@ -31,8 +31,8 @@ struct DamageCase {
     std::vector<std::string> removed;  // keys of that store taken away first
     Visit visit;
     After after = After::Rewritten;
-    // The store cannot read the row and moves the whole file aside, starting from defaults.
-    bool storeMovedAside = false;
+    // The store cannot read the row: it leaves that row out with one line and keeps every other key.
+    bool rowLeftOut = false;
     std::string does;  // what the game does with it, in words
     std::optional<RawValue> writes = std::nullopt;  // the value stored next, where it is known
 };
@@ -81,11 +81,11 @@ std::vector<DamageCase> Cases() {
         {"times_run", "float", {Real("times_run", "float", 3.5)}, {}, {}, After::Rewritten, false,
          "reads as 0: a first launch, stored as int 1"},
         {"times_run", "int row holding text", {Text("times_run", "int", "seven")}, {}, {}, After::Rewritten, true,
-         "the store moves the file aside and starts from defaults"},
+         "left out by the store: reads as 0, a first launch; stored as int 1", std::int64_t(1)},
         {"times_run", "beyond 32 bits", {Int("times_run", beyond32Bits)}, {}, {}, After::Rewritten, true,
-         "the store moves the file aside and starts from defaults"},
+         "left out by the store: reads as 0, a first launch; stored as int 1", std::int64_t(1)},
         {"times_run", "beyond 64 bits", {Real("times_run", "int", beyond64Bits)}, {}, {}, After::Rewritten, true,
-         "the store moves the file aside and starts from defaults"},
+         "left out by the store: reads as 0, a first launch; stored as int 1", std::int64_t(1)},
         {"times_run", "largest int", {Int("times_run", largestInt)}, {}, RatePrompt(), After::Kept, false,
          "stays at its ceiling instead of wrapping negative; the engaged player is asked to rate"},
         {"times_run", "negative", {Int("times_run", -5)}, {}, {}, After::Rewritten, false,
@@ -101,7 +101,7 @@ std::vector<DamageCase> Cases() {
         {"hint_count", "largest int", {Int("hint_count", largestInt)}, {"times_run"}, {}, After::Kept, false,
          "the grant saturates at the ceiling"},
         {"hint_count", "beyond 32 bits", {Int("hint_count", beyond32Bits)}, {"times_run"}, {}, After::Rewritten, true,
-         "the store moves the file aside and starts from defaults"},
+         "left out by the store: reads as 0, the grant stores 3", std::int64_t(3)},
         {"hint_count", "10 MB string", {Text("hint_count", "string", tenMegabytes)}, {"times_run"}, {}, After::Rewritten,
          false, "reads as 0, the grant stores 3", std::int64_t(3)},
 
@@ -167,11 +167,11 @@ std::vector<DamageCase> Cases() {
         {"volume_music", "NaN", {NaNFloat("volume_music")}, {}, Settings(), After::Rewritten, false,
          "reads as the default volume", double(0.6f)},
         {"volume_sound", "NaN text in a float row", {Text("volume_sound", "float", "NaN")}, {}, Settings(),
-         After::Rewritten, true, "the store moves the file aside and starts from defaults"},
+         After::Rewritten, true, "left out by the store: the default volume, stored as a float", double(0.8f)},
         {"volume_sound", "infinite", {Real("volume_sound", "float", std::numeric_limits<double>::infinity())}, {},
          Settings(), After::Rewritten, false, "reads as the default volume", double(0.8f)},
         {"volume_music", "1e308", {Real("volume_music", "float", 1e308)}, {}, Settings(), After::Rewritten, true,
-         "beyond a float: the store moves the file aside and starts from defaults"},
+         "beyond a float: left out by the store; the default volume, stored as a float", double(0.6f)},
         {"volume_music", "negative", {Real("volume_music", "float", -0.5)}, {}, Settings(), After::Rewritten, false,
          "reads as silent (0)", 0.0},
         {"volume_sound", "above full", {Real("volume_sound", "float", 25)}, {}, Settings(), After::Rewritten, false,
@@ -212,7 +212,7 @@ std::vector<DamageCase> Cases() {
         {"colorblind_marks", "float", {Real("colorblind_marks", "float", 1.0)}, {}, FlipMarks(), After::Rewritten,
          false, "reads as off; the flip stores int 1", std::int64_t(1)},
         {"colorblind_marks", "beyond 32 bits", {Int("colorblind_marks", beyond32Bits)}, {}, FlipMarks(),
-         After::Rewritten, true, "the store moves the file aside; the flip stores 1", std::int64_t(1)},
+         After::Rewritten, true, "left out by the store: reads as off; the flip stores 1", std::int64_t(1)},
         {"colorblind_marks", "10 MB string", {Text("colorblind_marks", "string", tenMegabytes)}, {}, FlipMarks(),
          After::Rewritten, false, "reads as off; the flip stores int 1", std::int64_t(1)},
 
@@ -222,8 +222,9 @@ std::vector<DamageCase> Cases() {
         {"rate_ask_again", "neither 0 nor 1", Engaged(Int("rate_ask_again", 7)), {}, {}, After::Kept, false,
          "not 1: no prompt"},
         {"rate_ask_again", "negative", Engaged(Int("rate_ask_again", -1)), {}, {}, After::Kept, false, "not 1: no prompt"},
-        {"rate_ask_again", "beyond 32 bits", Engaged(Int("rate_ask_again", beyond32Bits)), {}, {}, After::Kept, true,
-         "the store moves the file aside; a fresh player is not asked"},
+        {"rate_ask_again", "beyond 32 bits", Engaged(Int("rate_ask_again", beyond32Bits)), {}, RatePrompt(),
+         After::Rewritten, true, "left out by the store, so unset: the prompt comes; the answer stores int 1",
+         std::int64_t(1)},
         {"rate_asked_time", "not a number", Engaged(Text("rate_asked_time", "string", "yesterday")), {}, RatePrompt(),
          After::Rewritten, false, "reads as never asked: the prompt comes; the answer stores the time"},
         {"rate_asked_time", "beyond 64 bits", Engaged(Text("rate_asked_time", "string", "99999999999999999999999")), {},
@@ -245,7 +246,7 @@ std::vector<DamageCase> Cases() {
         {stats + "session-number", "largest int", {Int(stats + "session-number", largestInt)}, {}, {}, After::Kept,
          false, "stays at its ceiling instead of wrapping negative"},
         {stats + "session-number", "beyond 32 bits", {Int(stats + "session-number", beyond32Bits)}, {}, {},
-         After::Rewritten, true, "the store moves the file aside and starts from defaults"},
+         After::Rewritten, true, "left out by the store: reads as 0, stored as 1", std::int64_t(1)},
         {stats + "session-number-today", "negative",
          {Text(stats + "current-day", "string", StoreRun::ServerDay), Int(stats + "session-number-today", -4)}, {}, {},
          After::Rewritten, false, "same day: reads as 0, stored as 1", std::int64_t(1)},
@@ -292,16 +293,16 @@ TEST_P(DamagedKey, TheGamePlaysAndStoresSoundValues) {
 
     const auto result = run.Play(c.visit);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    if (c.storeMovedAside) {
-        EXPECT_EQ(run.MovedAside().size(), 1u);
-        EXPECT_NE(result.err.find("moved it to"), std::string::npos) << result.err;
+    EXPECT_TRUE(run.MovedAside().empty()) << "one damaged key never costs the player the whole store";
+    if (c.rowLeftOut) {
+        EXPECT_NE(result.err.find("left out (first \"" + damage.key + "\")"), std::string::npos) << result.err;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     } else if (!c.visit.realWindow) {
         EXPECT_EQ(result.err, "") << "a damaged value is no error of the game's";
     }
 
     const auto stored = run.Read(damage.key);
-    if (c.after == After::Kept && !c.storeMovedAside) {
+    if (c.after == After::Kept) {
         ASSERT_TRUE(stored) << damage.key << " is gone";
         EXPECT_EQ(stored->type, damage.type);
         EXPECT_TRUE(stored->value == damage.value) << Describe(stored->value);
@@ -315,8 +316,8 @@ TEST_P(DamagedKey, TheGamePlaysAndStoresSoundValues) {
         EXPECT_TRUE(stored->value == *c.writes) << damage.key << " = " << Describe(stored->value) << ", not "
                                                 << Describe(*c.writes);
     }
-    const bool checkedHere = c.after == After::Kept && !c.storeMovedAside;
-    StoreChecks::ExpectSound(run, {c.visit, !c.storeMovedAside && damage.key != "progress",
+    const bool checkedHere = c.after == After::Kept;
+    StoreChecks::ExpectSound(run, {c.visit, damage.key != "progress",
                                    checkedHere ? damage.key : std::string()});
 }
 

@@ -86,21 +86,6 @@ const std::vector<BadFile>& BadFiles() {
          }},
         {"database without the prefs table",
          [](const std::filesystem::path& file) { RawDatabase(file).Execute("CREATE TABLE scores(points INTEGER)"); }},
-        {"row with an unknown type",
-         [](const std::filesystem::path& file) {
-             MakeValidStore(file);
-             RawDatabase(file).Execute("INSERT INTO prefs VALUES('flag', 'bool', 1)");
-         }},
-        {"int row holding text",
-         [](const std::filesystem::path& file) {
-             MakeValidStore(file);
-             RawDatabase(file).Execute("INSERT INTO prefs VALUES('count', 'int', 'seven')");
-         }},
-        {"int row out of 32-bit range",
-         [](const std::filesystem::path& file) {
-             MakeValidStore(file);
-             RawDatabase(file).Execute("INSERT INTO prefs VALUES('count', 'int', 4294967296)");
-         }},
         {"key index out of step with its table",
          [](const std::filesystem::path& file) {
              {
@@ -165,6 +150,81 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, CorruptFileTest, ::testing::ValuesIn(BadFiles
                              std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+struct BadRow {
+    const char* name;
+    const char* sql;
+};
+
+void PrintTo(const BadRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UnreadableRowTest : public ::testing::TestWithParam<BadRow> {
+protected:
+    std::filesystem::path File() const { return _dir.Path() / "prefs.sqlite3"; }
+    TempDirectory _dir;
+};
+
+// One row the store could not have written costs that key only, never the player's progress.
+TEST_P(UnreadableRowTest, IsLeftOutReportedOnceAndEveryOtherKeyKept) {
+    MakeValidStore(File());
+    {
+        PreferencesStore store(File());
+        store.SetString("progress", "every solve");
+        store.Save();
+    }
+    RawDatabase(File()).Execute(GetParam().sql);
+
+    ::testing::internal::CaptureStderr();
+    PreferencesStore store(File());
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LineCount(errors), 1u) << errors;
+    EXPECT_NE(errors.find("\"count\""), std::string::npos) << errors;
+    EXPECT_TRUE(FilesStartingWith(_dir.Path(), "prefs.sqlite3.corrupt-").empty()) << "the file stays where it is";
+    EXPECT_FALSE(store.HasKey("count"));
+    EXPECT_EQ(store.GetInt("count", 9), 9);
+    EXPECT_EQ(store.GetString("progress"), "every solve");
+    EXPECT_EQ(store.GetString("key 199"), std::string(1000, 'x'));
+
+    ::testing::internal::CaptureStderr();
+    store.SetInt("count", 3);
+    store.Save();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ::testing::internal::CaptureStderr();
+    const PreferencesStore reopened(File());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the saved key replaced the unreadable row";
+    EXPECT_EQ(reopened.GetInt("count"), 3);
+    EXPECT_EQ(reopened.GetString("progress"), "every solve");
+}
+
+INSTANTIATE_TEST_SUITE_P(BadRows, UnreadableRowTest,
+                         ::testing::Values(BadRow{"unknown type", "INSERT INTO prefs VALUES('count', 'bool', 1)"},
+                                           BadRow{"int holding text", "INSERT INTO prefs VALUES('count', 'int', 'seven')"},
+                                           BadRow{"int out of 32-bit range",
+                                                  "INSERT INTO prefs VALUES('count', 'int', 4294967296)"},
+                                           BadRow{"float holding text", "INSERT INTO prefs VALUES('count', 'float', 'NaN')"}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+TEST(UnreadableRowTest, AKeyThatIsNotTextIsLeftOutToo) {
+    TempDirectory dir;
+    const auto file = dir.Path() / "prefs.sqlite3";
+    {
+        PreferencesStore store(file);
+        store.SetInt("hint_count", 2);
+        store.Save();
+    }
+    RawDatabase(file).Execute("INSERT INTO prefs VALUES(x'00ff', 'int', 1)");
+    ::testing::internal::CaptureStderr();
+    const PreferencesStore store(file);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("a key that is not text"), std::string::npos) << errors;
+    EXPECT_EQ(store.GetInt("hint_count"), 2);
+}
 
 class PreferencesRecoveryTest : public ::testing::Test {
 protected:
