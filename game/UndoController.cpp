@@ -47,7 +47,6 @@ void UndoController::CentreLevelLabelAlone() {
 }
 
 void UndoController::Update() {
-    ShowCount();
     SetOn(UndoButton.Get(), CanUndo());
     SetOn(RestartButton.Get(), CanRestart());
 }
@@ -59,17 +58,17 @@ void UndoController::OnLevelStarted(const Engine::LevelPack::Level& file, bool r
     _started = true;
     _history.clear();
     _par = _trailerRecorder ? std::nullopt : Engine::LevelPars::Shipped().For(pack.Id, level);
-    _swaps = 0;
     _swapsKnown = true;
+    SetSwaps(0);
     if (!restored) return;
     const auto stored = Engine::Progress::LevelSwapsSaver::Load(Platform::Services::Preferences());
     _swapsKnown = stored && stored->LevelPackId == pack.Id && stored->Level == level;
-    if (_swapsKnown) _swaps = stored->Swaps;
+    if (_swapsKnown) SetSwaps(stored->Swaps);
 }
 
 void UndoController::OnPlayerSwap(const HexCell& cell1, const HexCell& cell2) {
     _history.push_back({cell1.HexCoords, cell2.HexCoords});
-    ++_swaps;
+    SetSwaps(_swaps + 1);
 }
 
 void UndoController::OnHintApplied() { _history.clear(); }
@@ -96,7 +95,7 @@ void UndoController::OnUndoClick() {
     HexCell* cell1 = HexGrid->GetHexCell(first.ToVector2());
     HexCell* cell2 = HexGrid->GetHexCell(second.ToVector2());
     if (!cell1 || !cell2) return;
-    _swaps = std::max(_swaps - 1, 0);
+    SetSwaps(std::max(_swaps - 1, 0));
     SwapController->Swap(*cell1, *cell2);
 }
 
@@ -112,8 +111,8 @@ void UndoController::Restart() {
     for (std::size_t i = 0; i < board.size(); ++i)
         if (positions[i] != board[i].At) moves.push_back({HexGrid->HexCells[i], positions[i]});
     _history.clear();
-    _swaps = 0;
     _swapsKnown = true;
+    SetSwaps(0);
     SwapController->Rearrange(moves);
 }
 
@@ -137,11 +136,13 @@ void UndoController::DropSelection() {
     SwapController::PutDown(cell);
 }
 
-void UndoController::ShowCount() {
+// The count's text changes only with the count, so it is written then rather than every frame.
+void UndoController::SetSwaps(int swaps) {
+    _swaps = swaps;
     if (!SwapCountLabel) return;
     std::string text = "Swaps " + std::to_string(_swaps);
     if (_par) text += " / Par " + std::to_string(*_par);
-    if (SwapCountLabel->GetText() != text) SwapCountLabel->SetText(std::move(text));
+    SwapCountLabel->SetText(std::move(text));
 }
 
 void UndoController::SetOn(Platform::Button* button, bool on) {

@@ -83,7 +83,7 @@ private:
     bool Busy() const;
     bool HintUsedOnBoard() const;
     void DropSelection();
-    void ShowCount();
+    void SetSwaps(int swaps);
     void CentreLevelLabelAlone();
     static void SetOn(Platform::Button* button, bool on);
 
