@@ -9,6 +9,7 @@
 
 #include "platform/PreferencesStore.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/RunFolder.h"
 
 namespace {
 
@@ -16,24 +17,14 @@ namespace fs = std::filesystem;
 
 class HeadlessRun : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("quillora-e2e-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return dir / name;
-    }
+    fs::path Write(const std::string& name, const std::string& text) { return folder.Write(name, text); }
     Testing::ProcessResult Game(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--headless", "--fixed-dt", "--data-dir", (dir / "data").string()});
+        args.insert(args.begin(), {"--headless", "--fixed-dt", "--data-dir", folder.DataDir().string()});
         return Testing::ProcessRunner::Run(QUILLORA_BINARY, args);
     }
 
-    fs::path dir;
+    Testing::RunFolder folder{"e2e"};
+    const fs::path& dir = folder.Path();
 };
 
 // Width and height from a PNG's header.

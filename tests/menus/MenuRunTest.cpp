@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/PreferencesStore.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/RunFolder.h"
 
 namespace {
 
@@ -14,33 +14,22 @@ namespace fs = std::filesystem;
 // The real game, headless, driven by a script.
 class MenuRun : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("quillora-menus-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return dir / name;
-    }
+    fs::path Write(const std::string& name, const std::string& text) { return folder.Write(name, text); }
     Testing::ProcessResult Run(const std::string& script, std::vector<std::string> more = {}) {
         std::vector<std::string> args{"--headless", "--fixed-dt",
-                                      "--data-dir", (dir / "data").string(),
+                                      "--data-dir", folder.DataDir().string(),
                                       "--script",   Write("script.txt", script).string()};
         args.insert(args.end(), more.begin(), more.end());
         return Testing::ProcessRunner::Run(QUILLORA_BINARY, args);
     }
     // Stores a value before the game starts, as an earlier run would have.
     void Store(const std::string& key, const std::string& value) {
-        Platform::PreferencesStore store(dir / "data" / "prefs.sqlite3");
+        Platform::PreferencesStore store(folder.PrefsFile());
         store.SetString(key, value);
         store.Save();
     }
 
-    fs::path dir;
+    Testing::RunFolder folder{"menus"};
 };
 
 TEST_F(MenuRun, TheAboutLinksAreRecordedAndPrintedInsteadOfOpened) {

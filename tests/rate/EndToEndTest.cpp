@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "stats/QueryEncoder.h"
 #include "tests/support/StatsServer.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/RunFolder.h"
 
 namespace {
 
@@ -25,25 +25,13 @@ using RateTests::StatsServer;
 // statistics sent to a loopback server.
 class StatsEndToEnd : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("quillora-rate-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return dir / name;
-    }
-    fs::path PrefsFile() const { return dir / "data" / "prefs.sqlite3"; }
+    fs::path Write(const std::string& name, const std::string& text) { return folder.Write(name, text); }
+    fs::path PrefsFile() const { return folder.PrefsFile(); }
 
     Testing::ProcessResult Run(const std::string& script) {
         const auto settings =
             Write("settings.json", R"({"statsUrl": ")" + server.Url() + R"(", "packageId": "org.example.quillora"})");
-        return Testing::ProcessRunner::Run(QUILLORA_BINARY, {"--headless", "--data-dir", (dir / "data").string(),
+        return Testing::ProcessRunner::Run(QUILLORA_BINARY, {"--headless", "--data-dir", folder.DataDir().string(),
                                                              "--settings", settings.string(), "--script",
                                                              Write("run.txt", script).string()});
     }
@@ -54,7 +42,7 @@ protected:
         return found == targets.end() ? -1 : found - targets.begin();
     }
 
-    fs::path dir;
+    Testing::RunFolder folder{"rate"};
     StatsServer server;
 };
 
