@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/DesktopFit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -58,7 +60,7 @@ Window::Window(const WindowConfig& config)
     // Placed only now: a GL renderer makes SDL create the X11 window anew where it was first
     // opened, which would undo an earlier move.
     if (config.placement) Restore(*config.placement);
-    else if (!_headless) FitToDesktop();
+    else if (!_headless) DesktopFit::Apply(_window);
     RememberPlacement();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     ApplyLetterbox();
@@ -111,19 +113,6 @@ void Window::Restore(const WindowGeometry& placement) {
     RememberPlacement();
     if (placement.state == WindowGeometry::State::Maximized) SDL_MaximizeWindow(_window);
     if (placement.state == WindowGeometry::State::FullScreen) SetFullScreen(true);
-}
-
-// A phone-shaped window taller than a laptop's screen shrinks, keeping its shape.
-void Window::FitToDesktop() {
-    SDL_Rect usable{};
-    const int display = SDL_GetWindowDisplayIndex(_window);
-    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    int width = 0, height = 0;
-    SDL_GetWindowSize(_window, &width, &height);
-    const float shrink = std::min({1.0f, 0.92f * float(usable.w) / float(width), 0.92f * float(usable.h) / float(height)});
-    if (shrink >= 1) return;
-    SDL_SetWindowSize(_window, std::max(1, int(float(width) * shrink)), std::max(1, int(float(height) * shrink)));
-    SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 void Window::RememberPlacement() {

@@ -77,7 +77,6 @@ private:
     // which would also rewrite the coordinates of mouse events, truncated to whole pixels.
     void ApplyLetterbox() const;
     void Restore(const WindowGeometry& placement);
-    void FitToDesktop();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

@@ -1,11 +1,13 @@
 // The yardstick for the game's start-up: the least an SDL program must do to show the game's
 // window. It opens the window the game opens for the same --size and --headless (video driver,
 // hints, flags, renderer, the shrink to the desktop), clears and presents one frame, and quits.
-// No game code is linked, so the difference between the two start-ups is the game's own.
+// Of the game it shares only the fit to the desktop, compiled in; nothing else is linked, so the
+// difference between the two start-ups is the game's own.
 
 #include <SDL.h>
 
-#include <algorithm>
+#include "platform/DesktopFit.h"
+
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -55,19 +57,6 @@ int Fail(const char* what) {
     return exitFailure;
 }
 
-// A phone-shaped window taller than the desktop shrinks to fit it, keeping its shape.
-void FitToDesktop(SDL_Window* window) {
-    SDL_Rect usable{};
-    const int display = SDL_GetWindowDisplayIndex(window);
-    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    const float shrink = std::min({1.0f, 0.92f * float(usable.w) / float(width), 0.92f * float(usable.h) / float(height)});
-    if (shrink >= 1) return;
-    SDL_SetWindowSize(window, std::max(1, int(float(width) * shrink)), std::max(1, int(float(height) * shrink)));
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +76,7 @@ int main(int argc, char** argv) {
     SDL_Window* window = SDL_CreateWindow("Quillora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                           options.height, flags);
     if (!window) return Fail("cannot open a window");
-    if (!options.headless) FitToDesktop(window);
+    if (!options.headless) Platform::DesktopFit::Apply(window);
     // The offscreen driver has no GL context: software there, as in the game.
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, options.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
