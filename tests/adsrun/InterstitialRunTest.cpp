@@ -3,7 +3,6 @@
 // never holding the game up.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "tests/play/PlayScene.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/StatsServer.h"
+#include "tests/support/RunFolder.h"
 
 namespace {
 
@@ -24,13 +24,6 @@ class InterstitialRun : public testing::Test {
 protected:
     void SetUp() override {
         Platform::TextResources::SetRoot(PlayTests::FixtureRoot());
-        dir = fs::temp_directory_path() / ("quillora-adsrun-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
     }
 
     // Solves level `level` of the Huge fixture pack with its two known swaps, then presses Next.
@@ -65,7 +58,8 @@ protected:
         return std::count(targets.begin(), targets.end(), target);
     }
 
-    fs::path dir;
+    Testing::RunFolder folder{"adsrun"};
+    const fs::path& dir = folder.Path();
     RateTests::StatsServer server;
 };
 

@@ -2,7 +2,6 @@
 // no-hints dialog and the three hints it grants are stored.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "platform/PreferencesStore.h"
 #include "tests/play/PlayScene.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/RunFolder.h"
 
 namespace {
 
@@ -19,18 +19,11 @@ namespace fs = std::filesystem;
 class RewardedRun : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("quillora-rewarded-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
         // A returning player who has used up every hint.
         Platform::PreferencesStore store(dir / "data" / "prefs.sqlite3");
         store.SetInt("times_run", 5);
         store.SetInt("hint_count", 0);
         store.Save();
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
     }
     Testing::ProcessResult Play(const std::string& showPattern) {
         std::ofstream(dir / "settings.json") << R"({"rewardedShowPattern": ")" << showPattern
@@ -43,7 +36,8 @@ protected:
     }
     int StoredHints() { return Platform::PreferencesStore(dir / "data" / "prefs.sqlite3").GetInt("hint_count", -1); }
 
-    fs::path dir;
+    Testing::RunFolder folder{"rewarded"};
+    const fs::path& dir = folder.Path();
 };
 
 TEST_F(RewardedRun, AWatchedAdGrantsThreeHints) {

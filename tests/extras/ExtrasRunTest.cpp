@@ -3,7 +3,6 @@
 // swap it took back.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/SolvingSwaps.h"
 #include "tests/support/StoredValue.h"
+#include "tests/support/RunFolder.h"
 
 namespace ExtrasTests {
 namespace {
@@ -54,19 +54,12 @@ class ExtrasRun : public testing::Test {
 protected:
     void SetUp() override {
         Platform::TextResources::SetRoot(QUILLORA_RESOURCES_DIR);
-        dir = fs::temp_directory_path() / ("quillora-extras-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
         level = LevelSolvableInPar(swaps);
         ASSERT_NE(level, 0) << "no Tiny level whose par the swaps to the targets meet";
         // The main menu's start button then opens this level fresh.
         Platform::PreferencesStore store(dir / "data" / "prefs.sqlite3");
         store.SetString("save_state", R"({"LevelPackId":"levelpack1","Level":)" + std::to_string(level) + R"(,"Hexes":[]})");
         store.Save();
-    }
-    void TearDown() override {
-        if (!HasFailure() && !std::getenv("QUILLORA_KEEP_SHOTS")) fs::remove_all(dir);
     }
 
     Testing::ProcessResult Run(const std::string& script, const std::vector<std::string>& screen = {"--size", "540x960"}) {
@@ -94,7 +87,8 @@ protected:
                std::to_string(swapCount) + "}";
     }
 
-    fs::path dir;
+    Testing::RunFolder folder{"extras"};
+    const fs::path& dir = folder.Path();
     int level = 0;
     Swaps swaps;
 };

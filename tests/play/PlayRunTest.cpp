@@ -19,6 +19,7 @@
 #include "tests/play/PlayScene.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/StoredValue.h"
+#include "tests/support/RunFolder.h"
 
 extern char** environ;
 
@@ -37,13 +38,6 @@ protected:
     void SetUp() override {
         Platform::TextResources::SetRoot(FixtureRoot());
         swaps = SolvingSwaps(FileLevel("levelpack5", 1));
-        dir = fs::temp_directory_path() / ("quillora-play-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
     }
 
     std::vector<std::string> Args(const std::string& script, bool gameScene) {
@@ -100,7 +94,8 @@ protected:
                TapHex(swaps[1].second) + "wait 1\nquit\n";
     }
 
-    fs::path dir;
+    Testing::RunFolder folder{"play"};
+    const fs::path& dir = folder.Path();
     std::vector<std::pair<Position, Position>> swaps;
     std::map<std::string, std::string> scripts;
 };

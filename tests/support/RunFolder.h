@@ -6,7 +6,8 @@
 namespace Testing {
 
 // A folder of its own for one test's run of the real game: made fresh, named after the process
-// and the running test, holding the game's data folder, removed at the end.
+// and the running test, holding the game's data folder. Removed at the end, unless the test
+// failed or QUILLORA_KEEP_SHOTS is set: then its screenshots, scripts and data stay for a look.
 class RunFolder {
 public:
     explicit RunFolder(const std::string& area);

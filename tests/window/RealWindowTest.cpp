@@ -3,7 +3,6 @@
 // from outside, aimed by what the game prints as the run goes.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +29,7 @@
 #include "tests/window/ChildProcess.h"
 #include "tests/window/VirtualDisplay.h"
 #include "tests/window/XdoTool.h"
+#include "tests/support/RunFolder.h"
 
 namespace WindowTests {
 namespace {
@@ -104,20 +104,13 @@ class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
         Platform::TextResources::SetRoot(QUILLORA_RESOURCES_DIR);
-        dir = fs::temp_directory_path() / ("quillora-window-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
         display = std::make_unique<VirtualDisplay>(displayWidth, displayHeight, dir);
         xdo = std::make_unique<XdoTool>(display->Name());
     }
     void TearDown() override {
         game.reset();
         display.reset();
-        if (HasFailure())
-            std::cout << "screenshots, logs and the data folder are kept in " << dir.string() << "\n";
-        else if (!std::getenv("QUILLORA_KEEP_SHOTS"))
-            fs::remove_all(dir);
+        if (HasFailure()) std::cout << "screenshots, logs and the data folder are kept in " << dir.string() << "\n";
     }
 
     // Real time, not --fixed-dt: the script's waits must cover clicks that arrive in real time.
@@ -176,7 +169,8 @@ protected:
     }
     fs::path Prefs() const { return dir / "data" / "prefs.sqlite3"; }
 
-    fs::path dir;
+    Testing::RunFolder folder{"window"};
+    const fs::path& dir = folder.Path();
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<XdoTool> xdo;
     std::unique_ptr<ChildProcess> game;
