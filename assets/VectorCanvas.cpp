@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace Assets {
 
@@ -130,23 +131,38 @@ void VectorCanvas::Erase(const VectorMask& mask) {
 }
 
 // In place, without a copy of the picture: the only pixels changed are transparent ones, and a
-// transparent neighbour adds nothing to a sum whatever its colour.
+// transparent neighbour adds nothing to a sum whatever its colour. Most transparent pixels of a
+// large faint picture lie far from any shape: the alphas of each column over the three rows
+// around the current one, ORed together, find them without the weighted sum.
 void VectorCanvas::BleedIntoTransparent() {
-    for (int y = 0; y < Height(); ++y)
+    std::vector<std::uint8_t> columnAlpha(static_cast<std::size_t>(Width()));
+    for (int y = 0; y < Height(); ++y) {
+        const int top = std::max(y - 1, 0), bottom = std::min(y + 1, Height() - 1);
+        const std::uint8_t* above = _bitmap.At(0, top);
+        const std::uint8_t* here = _bitmap.At(0, y);
+        const std::uint8_t* below = _bitmap.At(0, bottom);
+        for (int x = 0; x < Width(); ++x) columnAlpha[x] = above[4 * x + 3] | here[4 * x + 3] | below[4 * x + 3];
         for (int x = 0; x < Width(); ++x) {
-            if (_bitmap.At(x, y)[3] != 0) continue;
-            float sum[3] = {0, 0, 0}, weight = 0;
-            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, Height() - 1); ++ny)
-                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, Width() - 1); ++nx) {
-                    const std::uint8_t* neighbour = _bitmap.At(nx, ny);
-                    const float w = neighbour[3];
-                    for (int c = 0; c < 3; ++c) sum[c] += w * neighbour[c];
-                    weight += w;
-                }
-            if (weight <= 0) continue;
-            std::uint8_t* pixel = _bitmap.At(x, y);
-            for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>(sum[c] / weight + 0.5f);
+            if (here[4 * x + 3] != 0) continue;
+            const int left = std::max(x - 1, 0), right = std::min(x + 1, Width() - 1);
+            if ((columnAlpha[left] | columnAlpha[x] | columnAlpha[right]) == 0) continue;
+            BleedInto(x, y, top, bottom, left, right);
         }
+    }
+}
+
+// The pixel takes the alpha-weighted colour of its neighbourhood.
+void VectorCanvas::BleedInto(int x, int y, int top, int bottom, int left, int right) {
+    float sum[3] = {0, 0, 0}, weight = 0;
+    for (int ny = top; ny <= bottom; ++ny)
+        for (int nx = left; nx <= right; ++nx) {
+            const std::uint8_t* neighbour = _bitmap.At(nx, ny);
+            const float w = neighbour[3];
+            for (int c = 0; c < 3; ++c) sum[c] += w * neighbour[c];
+            weight += w;
+        }
+    std::uint8_t* pixel = _bitmap.At(x, y);
+    for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>(sum[c] / weight + 0.5f);
 }
 
 }  // namespace Assets

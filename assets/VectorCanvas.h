@@ -45,6 +45,7 @@ public:
 
 private:
     void BleedIntoTransparent();
+    void BleedInto(int x, int y, int top, int bottom, int left, int right);
 
     Platform::Bitmap _bitmap;
 };

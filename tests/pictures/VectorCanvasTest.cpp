@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 namespace Assets {
@@ -161,6 +162,70 @@ TEST(VectorCanvas, EdgePixelsKeepTheShapesColour) {
     EXPECT_GT(edges, 40);
     EXPECT_EQ(Alpha(bitmap, 1, 1), 0);
 }
+
+// Every transparent pixel takes the alpha-weighted colour of its 3x3 neighbourhood, worked out
+// here the plain way from the drawn pixels; one without a coloured neighbour stays as it was.
+Bitmap BledThePlainWay(const Bitmap& drawn) {
+    Bitmap bled = drawn;
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x) {
+            if (Alpha(drawn, x, y) != 0) continue;
+            float sum[3] = {0, 0, 0}, weight = 0;
+            for (int ny = y - 1; ny <= y + 1; ++ny)
+                for (int nx = x - 1; nx <= x + 1; ++nx) {
+                    if (nx < 0 || ny < 0 || nx >= drawn.width || ny >= drawn.height) continue;
+                    const float w = Alpha(drawn, nx, ny);
+                    for (int c = 0; c < 3; ++c) sum[c] += w * Channel(drawn, nx, ny, c);
+                    weight += w;
+                }
+            if (weight == 0) continue;
+            for (int c = 0; c < 3; ++c) bled.At(x, y)[c] = static_cast<std::uint8_t>(sum[c] / weight + 0.5f);
+        }
+    return bled;
+}
+
+struct BleedCase {
+    std::string name;
+    int width, height;
+    std::function<void(VectorCanvas&)> draw;
+};
+
+void PrintTo(const BleedCase& c, std::ostream* out) { *out << c.name; }
+
+class BleedIntoTransparent : public ::testing::TestWithParam<BleedCase> {};
+
+TEST_P(BleedIntoTransparent, MatchesThePlainNeighbourhoodAverage) {
+    VectorCanvas canvas(GetParam().width, GetParam().height);
+    GetParam().draw(canvas);
+    const Bitmap drawn = canvas.Pixels();
+    const Bitmap bled = canvas.TakeBitmap();
+    const Bitmap expected = BledThePlainWay(drawn);
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x)
+            for (int c = 0; c < 4; ++c)
+                ASSERT_EQ(Channel(bled, x, y, c), Channel(expected, x, y, c)) << x << "," << y << " channel " << c;
+}
+
+const Color red{0.9f, 0.1f, 0.1f, 1}, blue{0.1f, 0.2f, 0.9f, 0.6f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, BleedIntoTransparent,
+    testing::Values(
+        BleedCase{"Nothing", 13, 9, [](VectorCanvas&) {}},
+        BleedCase{"TopLeftCorner", 13, 9, [](VectorCanvas& c) { c.FillRoundedRect({0, 0, 2, 2}, 0, red); }},
+        BleedCase{"BottomRightCorner", 13, 9, [](VectorCanvas& c) { c.FillRoundedRect({11, 7, 2, 2}, 0, red); }},
+        BleedCase{"RightEdge", 13, 9, [](VectorCanvas& c) { c.FillRoundedRect({12, 3, 1, 3}, 0, blue); }},
+        BleedCase{"BottomEdge", 13, 9, [](VectorCanvas& c) { c.FillRoundedRect({4, 8, 3, 1}, 0, blue); }},
+        BleedCase{"OnePixelInTheMiddle", 13, 9, [](VectorCanvas& c) { c.FillRoundedRect({6, 4, 1, 1}, 0, red); }},
+        BleedCase{"TwoColoursMeetingAcrossAGap", 13, 9,
+                  [](VectorCanvas& c) {
+                      c.FillRoundedRect({2, 2, 3, 5}, 0, red);
+                      c.FillRoundedRect({6, 2, 3, 5}, 0, blue);
+                  }},
+        BleedCase{"SoftCircle", 13, 9, [](VectorCanvas& c) { c.FillCircle({6.3f, 4.6f}, 3.2f, blue); }},
+        BleedCase{"OneRow", 9, 1, [](VectorCanvas& c) { c.FillRoundedRect({4, 0, 1, 1}, 0, red); }},
+        BleedCase{"OneColumn", 1, 9, [](VectorCanvas& c) { c.FillRoundedRect({0, 8, 1, 1}, 0, red); }}),
+    [](const testing::TestParamInfo<BleedCase>& info) { return info.param.name; });
 
 struct SymmetricCase {
     std::string name;
