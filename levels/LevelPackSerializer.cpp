@@ -215,13 +215,12 @@ element SelectLevel(element root, std::int32_t level, const JsonPath& top)
     Fail(levelsPath, "no such level, the pack has " + std::to_string(count));
 }
 
-element Parse(std::string_view serialized)
+// The elements live in the parser's buffers, so the caller keeps the parser while it reads them.
+element Parse(std::string_view serialized, simdjson::dom::parser& parser)
 {
     // The DOM parser checks the whole text; On Demand would skip the levels before the asked one
-    // without checking their contents. Reused across calls: the parser keeps its buffers, and the
-    // copy gives the padding the parser reads past the end.
-    thread_local simdjson::dom::parser parser;
-    thread_local std::string padded;
+    // without checking their contents. The copy gives the padding the parser reads past the end.
+    std::string padded;
     padded.reserve(serialized.size() + simdjson::SIMDJSON_PADDING);
     padded.assign(serialized);
     element root;
@@ -242,7 +241,10 @@ Level LevelPackSerializer::Deserialize(std::string_view serialized, std::int32_t
             Fail(levelsPath, "no such level, the index is negative");
         }
         const JsonPath levelPath = levelsPath.Index(static_cast<std::size_t>(level));
-        return ToLevel(SelectLevel(Parse(serialized), level, top), levelPath);
+        // A parser of its own for each load: the buffers for the biggest pack come to about 25 MB,
+        // too much to keep for the rest of the game, and making them again costs no measurable time.
+        simdjson::dom::parser parser;
+        return ToLevel(SelectLevel(Parse(serialized, parser), level, top), levelPath);
     } catch (const JsonError& error) {
         throw LevelPackError("index " + std::to_string(level) + ": " + error.message);
     }

@@ -1,3 +1,4 @@
+#include "levels/LevelPackLoader.h"
 #include "levels/LevelPacks.h"
 #include "levels/LevelPars.h"
 
@@ -123,14 +124,17 @@ TEST(LevelParsTest, TheShippedTableHasAParForEveryLevelOfTheCatalog)
     EXPECT_EQ(shipped.For("levelpack1", 1), 2);
 }
 
-TEST(LevelParsTest, ShippedSizesCoverTheCatalog)
+TEST(LevelParsTest, ShippedSizesAreTheCellsTheLoaderReads)
 {
     const LevelPars::LevelSizes sizes = LevelPars::ShippedSizes();
     ASSERT_EQ(sizes.size(), 5u);
     for (const auto& [pack, cells] : sizes) {
         SCOPED_TRACE(pack);
-        EXPECT_EQ(cells.size(), 100u);
-        EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](int count) { return count > 0; }));
+        ASSERT_EQ(cells.size(), 100u);
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            const auto loaded = LevelPack::LevelPackLoader::Load(pack, static_cast<std::int32_t>(index));
+            EXPECT_EQ(cells[index], static_cast<int>(loaded.Cells.size())) << "level " << index + 1;
+        }
     }
 }
 
