@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "assets/PathSpriteGeometry.h"
+#include "assets/Pictures.h"
 #include "assets/VectorCanvas.h"
 
 namespace Assets {
@@ -158,7 +159,7 @@ Platform::Sprite PathMarks::Along(const Corners& corners, PathMarkShape shape, i
 }
 
 Platform::TexturePtr PathMarks::Icon(float size, Platform::Color color, float scale) {
-    const int pixels = std::max(1, static_cast<int>(std::ceil(size * scale - 1e-3f)));
+    const int pixels = Pictures::PixelSize(size, scale);
     const float unit = static_cast<float>(pixels);
     VectorCanvas canvas(pixels, pixels);
     const float width = 0.42f * unit;

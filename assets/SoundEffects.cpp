@@ -133,9 +133,4 @@ Platform::AudioClipPtr SoundEffects::SynthesizeInBackground(SoundEffect effect) 
                                                        [&recipe](std::stop_token) { return Make(recipe).TakeSamples(); });
 }
 
-Platform::AudioClipPtr SoundEffects::ClickUi() { return Synthesize(SoundEffect::ClickUi); }
-Platform::AudioClipPtr SoundEffects::ClickHex() { return Synthesize(SoundEffect::ClickHex); }
-Platform::AudioClipPtr SoundEffects::Swap() { return Synthesize(SoundEffect::Swap); }
-Platform::AudioClipPtr SoundEffects::Solved() { return Synthesize(SoundEffect::Solved); }
-
 }  // namespace Assets

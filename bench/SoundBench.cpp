@@ -14,10 +14,9 @@ BENCHMARK(SoundSynthesizeMusic)->Unit(benchmark::kMillisecond);
 
 void SoundSynthesizeEffects(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Assets::SoundEffects::ClickUi());
-        benchmark::DoNotOptimize(Assets::SoundEffects::ClickHex());
-        benchmark::DoNotOptimize(Assets::SoundEffects::Swap());
-        benchmark::DoNotOptimize(Assets::SoundEffects::Solved());
+        for (Assets::SoundEffect effect : {Assets::SoundEffect::ClickUi, Assets::SoundEffect::ClickHex,
+                                           Assets::SoundEffect::Swap, Assets::SoundEffect::Solved})
+            benchmark::DoNotOptimize(Assets::SoundEffects::Synthesize(effect));
     }
 }
 BENCHMARK(SoundSynthesizeEffects)->Unit(benchmark::kMillisecond);

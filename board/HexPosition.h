@@ -2,6 +2,7 @@
 
 #include "platform/Vector2.h"
 
+#include <compare>
 #include <cstdint>
 
 namespace Game::HexUtils {
@@ -11,7 +12,8 @@ struct HexPosition {
     std::int32_t x = 0;
     std::int32_t y = 0;
 
-    constexpr bool operator==(const HexPosition&) const = default;
+    // Ordered by x, then y, so positions can key sets and maps.
+    constexpr auto operator<=>(const HexPosition&) const = default;
 
     // Exact for board-sized values.
     constexpr Platform::Vector2 ToVector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }

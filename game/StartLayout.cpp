@@ -1,19 +1,12 @@
 #include "game/StartLayout.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
-#include <utility>
 
 namespace Game {
 
-namespace {
 using HexUtils::HexPosition;
-using Key = std::pair<std::int32_t, std::int32_t>;
-
-Key KeyOf(HexPosition position) { return {position.x, position.y}; }
-}  // namespace
 
 std::vector<HexPosition> StartLayout::Restart(const std::vector<PlacedCell>& board, const Engine::LevelPack::Level& file) {
     std::map<std::int32_t, HexPosition> start;
@@ -24,29 +17,29 @@ std::vector<HexPosition> StartLayout::Restart(const std::vector<PlacedCell>& boa
     };
 
     std::vector<HexPosition> result;
-    std::set<Key> taken;
+    std::set<HexPosition> taken;
     for (const auto& cell : board) {
         result.push_back(cell.At);
-        if (cell.Locked || !startOf(cell)) taken.insert(KeyOf(cell.At));
+        if (cell.Locked || !startOf(cell)) taken.insert(cell.At);
     }
     std::vector<std::size_t> blocked;
     for (std::size_t i = 0; i < board.size(); ++i) {
         if (board[i].Locked || !startOf(board[i])) continue;
         const HexPosition home = *startOf(board[i]);
-        if (taken.contains(KeyOf(home))) {
+        if (taken.contains(home)) {
             blocked.push_back(i);
         } else {
             result[i] = home;
-            taken.insert(KeyOf(home));
+            taken.insert(home);
         }
     }
     auto next = blocked.begin();
     for (const auto& cell : board) {
         if (next == blocked.end()) break;
         const auto home = startOf(cell);
-        if (!cell.Locked || !home || taken.contains(KeyOf(*home))) continue;
+        if (!cell.Locked || !home || taken.contains(*home)) continue;
         result[*next++] = *home;
-        taken.insert(KeyOf(*home));
+        taken.insert(*home);
     }
     return result;
 }

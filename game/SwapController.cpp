@@ -38,14 +38,14 @@ void SwapController::Swap(HexCell& cell1, HexCell& cell2) {
 
 // Each cell flies to where the cell now standing on its new position rests.
 void SwapController::Rearrange(const std::vector<Move>& moves) {
-    std::map<std::pair<std::int32_t, std::int32_t>, Platform::Vector3> resting;
+    std::map<HexUtils::HexPosition, Platform::Vector3> resting;
     for (const auto& [cell, to] : moves)
-        resting[{cell->HexCoords.x, cell->HexCoords.y}] = cell->GetTransform().Position();
+        resting[cell->HexCoords] = cell->GetTransform().Position();
     _cells.clear();
     Swapping = true;
     Platform::Tween last;
     for (const auto& [cell, to] : moves) {
-        const auto place = resting.find({to.x, to.y});
+        const auto place = resting.find(to);
         if (place == resting.end()) continue;
         cell->HexCoords = to;
         _cells.push_back(*cell);

@@ -164,7 +164,7 @@ Game::PathColors BoardTemplates::ColorSet() {
             yellow,     Deeper(yellow),     bluishGreen, Deeper(bluishGreen)};
 }
 
-void BoardTemplates::Build(Platform::Scene& scene, float pixelsPerUnit) {
+Game::Settings& BoardTemplates::Build(Platform::Scene& scene, float pixelsPerUnit) {
     const BoardArt art{Assets::PathSprites::HexBackground(pixelsPerUnit, TileTop, TileBottom),
                        Assets::PathSprites::HexOutline(pixelsPerUnit, Rim),
                        Assets::PathSprites::HexShadow(pixelsPerUnit, Shadow)};
@@ -183,6 +183,7 @@ void BoardTemplates::Build(Platform::Scene& scene, float pixelsPerUnit) {
     settings.CurrentSet = 0;
     settings.PathMarkDarkColor = Palette::Ink;
     settings.PathMarkLightColor = Palette::InkOnDark;
+    return settings;
 }
 
 }  // namespace Scenes

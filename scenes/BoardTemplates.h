@@ -3,6 +3,10 @@
 #include "board/PathColors.h"
 #include "platform/Scene.h"
 
+namespace Game {
+class Settings;
+}
+
 namespace Scenes {
 
 // The board's look: the cell and line templates with their art, and the scene objects
@@ -13,8 +17,9 @@ public:
     // quarter of the view, and grows a little while lifted.
     static float PixelsPerUnit();
     // Creates the templates "HexCell", "Path Line", "HexBackground" and "HexOutline" and the
-    // objects "References" and "Settings" in `scene`, with art drawn at `pixelsPerUnit`.
-    static void Build(Platform::Scene& scene, float pixelsPerUnit);
+    // objects "References" and "Settings" in `scene`, with art drawn at `pixelsPerUnit`; gives
+    // the Settings.
+    static Game::Settings& Build(Platform::Scene& scene, float pixelsPerUnit);
     // Four path colours that stay apart for the common colour blindnesses (Okabe–Ito hues),
     // each with a darker border.
     static Game::PathColors ColorSet();

@@ -3,13 +3,11 @@
 #include "ads/UmpConsent.h"
 #include "assets/PathMarks.h"
 #include "assets/Pictures.h"
-#include "board/ColorBlindMarks.h"
 #include "board/Settings.h"
 #include "menus/DialogBackdrop.h"
 #include "menus/SafeAreaAdjuster.h"
 #include "menus/SettingsDialog.h"
 #include "platform/Ref.h"
-#include "platform/Services.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -75,13 +73,10 @@ Platform::Button& SwitchRow(Platform::GameObject& panel, const char* name, const
     return row.AddComponent<Platform::Button>();
 }
 
-// Over a level the board draws what the stored setting says from its first frame on.
+// Over a level the switch changes the board's look at once.
 void ConnectBoardLook(Platform::GameObject& canvas, MainMenu::SettingsDialog& dialog) {
     Platform::GameObject* object = canvas.GetScene()->Find("Settings");
-    Game::Settings* board = object ? object->GetComponent<Game::Settings>() : nullptr;
-    if (!board) return;
-    dialog.BoardSettings = board;
-    board->ShowPathMarks = Game::ColorBlindMarks(Platform::Services::Preferences()).IsOn();
+    if (Game::Settings* board = object ? object->GetComponent<Game::Settings>() : nullptr) dialog.BoardSettings = board;
 }
 
 // A line of the dialog: icon, name and slider.

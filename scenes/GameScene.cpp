@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "assets/Pictures.h"
+#include "board/ColorBlindMarks.h"
 #include "board/HexGrid.h"
 #include "board/HexGridContainer.h"
+#include "board/Settings.h"
 #include "game/DragThresholdRecalculator.h"
 #include "game/FinishedLayer.h"
 #include "game/GameController.h"
@@ -21,6 +23,7 @@
 #include "menus/SettingsDialog.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/Services.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -366,7 +369,9 @@ Platform::GameObject& BuildLoadError(Platform::GameObject& canvas, Game::GameCon
 
 void GameScene::Build(Platform::Scene& scene) {
     BuildCamera(scene);
-    BoardTemplates::Build(scene, BoardTemplates::PixelsPerUnit());
+    // The board draws what the stored colour-blind setting says from its first frame on.
+    BoardTemplates::Build(scene, BoardTemplates::PixelsPerUnit()).ShowPathMarks =
+        Game::ColorBlindMarks(Platform::Services::Preferences()).IsOn();
     Platform::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Platform::Canvas>();
     const float scale = MenuStyle::PictureScale(canvas);

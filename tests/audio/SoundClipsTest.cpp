@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "assets/MusicTrack.h"
@@ -44,9 +43,10 @@ float LocalStep(const AudioClip& clip, int channel, std::size_t span, int order)
 
 struct EffectCase {
     const char* name;
-    std::function<AudioClipPtr()> synthesize;
     double seconds;
     Assets::SoundEffect effect;
+
+    AudioClipPtr synthesize() const { return Assets::SoundEffects::Synthesize(effect); }
 };
 
 class SoundEffectClips : public testing::TestWithParam<EffectCase> {};
@@ -88,10 +88,10 @@ TEST_P(SoundEffectClips, MadeInTheBackgroundAreTheSameSound) {
 using Assets::SoundEffect;
 INSTANTIATE_TEST_SUITE_P(
     Effects, SoundEffectClips,
-    testing::Values(EffectCase{"click_ui", &Assets::SoundEffects::ClickUi, 0.075, SoundEffect::ClickUi},
-                    EffectCase{"click_hex", &Assets::SoundEffects::ClickHex, 0.09, SoundEffect::ClickHex},
-                    EffectCase{"swap", &Assets::SoundEffects::Swap, 0.45, SoundEffect::Swap},
-                    EffectCase{"solved", &Assets::SoundEffects::Solved, 2.8, SoundEffect::Solved}),
+    testing::Values(EffectCase{"click_ui", 0.075, SoundEffect::ClickUi},
+                    EffectCase{"click_hex", 0.09, SoundEffect::ClickHex},
+                    EffectCase{"swap", 0.45, SoundEffect::Swap},
+                    EffectCase{"solved", 2.8, SoundEffect::Solved}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A click at a loop's seam is a jump no neighbouring step comes close to.
