@@ -5,9 +5,11 @@
 #include "app/ScriptRunner.h"
 #include "assets/Sounds.h"
 #include "platform/DataDirectory.h"
+#include "platform/DesktopFit.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
+#include "platform/ScriptFeed.h"
 #include "platform/ScriptParser.h"
 #include "platform/Services.h"
 #include "platform/Systems.h"
@@ -47,7 +49,7 @@ Application::Application(const Options& options)
     config.height = options.size.height;
     // A headless run draws at exactly the size asked for: its screenshots must not depend on
     // where a player last left the window.
-    if (!options.headless) config.placement = Platform::WindowGeometry::Load(*_preferences);
+    if (KeepsWindowPlace()) config.placement = Platform::WindowGeometry::Load(*_preferences);
     _runtime = std::make_unique<Platform::Runtime>(config);
     if (!options.headless) _runtime->GetWindow()->SetIcon(AppIcon::Draw(windowIconPixels));
     _runtime->AddStageHandler(Platform::Runtime::Stage::Suspend, [this] { SaveForLeaving(); });
@@ -58,7 +60,7 @@ Application::Application(const Options& options)
         Platform::Screen::SetSafeArea(Platform::ScreenRect{float(a.x), float(a.y), float(a.w), float(a.h)});
     }
 
-    if (options.scriptFile) {
+    if (options.scriptFile || Platform::ScriptFeed::Open()) {
         _scriptTargets = std::make_unique<SceneScriptTargets>();
         _script = std::make_unique<ScriptRunner>(std::move(script), *_scriptTargets);
         _script->Install(*_runtime);
@@ -69,6 +71,8 @@ Application::~Application() {
     _runtime.reset();
     Platform::Services::Install(nullptr, nullptr);
 }
+
+bool Application::KeepsWindowPlace() const { return !_options.headless && Platform::DesktopFit::Available(); }
 
 void Application::OpenScenes() {
     auto& scenes = _runtime->Scenes();
@@ -85,7 +89,7 @@ void Application::OpenScenes() {
 // Closing the window, a signal, the end of a script and a phone sending the game away all end
 // here: the window's place and everything pending in the store are written.
 void Application::SaveForLeaving() {
-    if (!_options.headless)
+    if (KeepsWindowPlace())
         if (const Platform::Window* window = _runtime->GetWindow()) window->Placement().Store(*_preferences);
     _preferences->Save();
 }

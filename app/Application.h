@@ -27,6 +27,7 @@ public:
 private:
     void OpenScenes();
     void SaveForLeaving();
+    bool KeepsWindowPlace() const;
 
     Options _options;
     Platform::AppSettings _settings;

@@ -2,12 +2,12 @@
 
 #include "app/UsageError.h"
 #include "platform/AppSettings.h"
+#include "platform/NumberText.h"
 #include "platform/QuotedText.h"
 #include "platform/ScriptParser.h"
 #include "platform/TextResources.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <set>
 #include <string_view>
@@ -26,15 +26,6 @@ struct BadValue {
 // Larger windows than this are typos, not phones.
 constexpr int kMaxPixels = 16384;
 
-template <typename Number>
-std::optional<Number> ToNumber(std::string_view text)
-{
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
@@ -62,8 +53,8 @@ Options::Size ToSize(std::string_view text)
     const auto parts = Split(text, 'x');
     if (parts.size() != 2)
         throw BadValue{"expected WxH, for example 540x960"};
-    const auto width = ToNumber<int>(parts[0]);
-    const auto height = ToNumber<int>(parts[1]);
+    const auto width = Platform::NumberText::Parse<int>(parts[0]);
+    const auto height = Platform::NumberText::Parse<int>(parts[1]);
     if (!InRange(width, 1, kMaxPixels) || !InRange(height, 1, kMaxPixels))
         throw BadValue{"width and height must be whole numbers from 1 to " + std::to_string(kMaxPixels)};
     return {*width, *height};
@@ -74,10 +65,10 @@ Options::Rect ToRect(std::string_view text)
     const auto parts = Split(text, ',');
     if (parts.size() != 4)
         throw BadValue{"expected X,Y,W,H, for example 0,40,540,880"};
-    const auto x = ToNumber<int>(parts[0]);
-    const auto y = ToNumber<int>(parts[1]);
-    const auto w = ToNumber<int>(parts[2]);
-    const auto h = ToNumber<int>(parts[3]);
+    const auto x = Platform::NumberText::Parse<int>(parts[0]);
+    const auto y = Platform::NumberText::Parse<int>(parts[1]);
+    const auto w = Platform::NumberText::Parse<int>(parts[2]);
+    const auto h = Platform::NumberText::Parse<int>(parts[3]);
     if (!InRange(x, 0, kMaxPixels) || !InRange(y, 0, kMaxPixels) || !InRange(w, 1, kMaxPixels)
         || !InRange(h, 1, kMaxPixels))
         throw BadValue{"X and Y must be whole numbers of at least 0, W and H of at least 1"};
@@ -86,7 +77,7 @@ Options::Rect ToRect(std::string_view text)
 
 float ToDpi(std::string_view text)
 {
-    const auto dpi = ToNumber<float>(text);
+    const auto dpi = Platform::NumberText::Parse<float>(text);
     if (!dpi || !std::isfinite(*dpi) || *dpi <= 0)
         throw BadValue{"expected a positive number"};
     return *dpi;
@@ -94,7 +85,7 @@ float ToDpi(std::string_view text)
 
 int ToFrames(std::string_view text)
 {
-    const auto frames = ToNumber<int>(text);
+    const auto frames = Platform::NumberText::Parse<int>(text);
     if (!frames || *frames < 1)
         throw BadValue{"expected a whole number of at least 1"};
     return *frames;

@@ -2,6 +2,8 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/ScriptFeed.h"
+#include "platform/ScriptParser.h"
 #include "platform/Time.h"
 
 #include <cmath>
@@ -20,6 +22,8 @@ void ScriptRunner::Install(Platform::Runtime& runtime) {
 }
 
 void ScriptRunner::BeforeFrame(Platform::Runtime& runtime) {
+    if (const std::string given = Platform::ScriptFeed::Take(); !given.empty())
+        for (auto& command : Platform::ScriptParser::Parse(given)) _commands.push_back(std::move(command));
     if (_release) {
         Platform::Input::Queue(InputEvent::At(InputEvent::Kind::PointerUp, *_release));
         _release.reset();

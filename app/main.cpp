@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ int main(int argc, char** argv) {
             std::printf("quillora %s\n", QUILLORA_VERSION);
             return 0;
         }
-        App::Application application(options);
-        return application.Run();
+        // On the heap: in a browser Run never returns, and the page goes on calling frames of
+        // an application that must outlive main's stack.
+        auto application = std::make_unique<App::Application>(options);
+        return application->Run();
     } catch (const App::UsageError& e) {
         Platform::Log::Error(e.what());
         return exitBadInput;

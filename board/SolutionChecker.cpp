@@ -22,7 +22,7 @@ void SolutionChecker::Check()
 
 bool SolutionChecker::IsSolved() const
 {
-    return std::ranges::all_of(_hexGrid->HexCells, [](const HexCell* cell) { return cell->Solved; });
+    return std::all_of(_hexGrid->HexCells.begin(), _hexGrid->HexCells.end(), [](const HexCell* cell) { return cell->Solved; });
 }
 
 // Nothing is changed unless every cell that moved landed on a place another moved cell left.
@@ -64,7 +64,7 @@ bool SolutionChecker::FindNewEntries(const std::vector<HexCell*>& cells)
 bool SolutionChecker::NewEntriesPermuteOldOnes()
 {
     if (++_stamp == 0) {
-        std::ranges::fill(_claimStamps, 0u);
+        std::fill(_claimStamps.begin(), _claimStamps.end(), 0u);
         _stamp = 1;
     }
     for (const std::size_t entry : _newEntries) {
@@ -74,7 +74,7 @@ bool SolutionChecker::NewEntriesPermuteOldOnes()
         _claimStamps[entry] = _stamp;
     }
     // As many distinct places claimed as left: equal sets when every place left is claimed.
-    return std::ranges::all_of(_moved, [this](std::size_t cell) { return _claimStamps[_entryOf[cell]] == _stamp; });
+    return std::all_of(_moved.begin(), _moved.end(), [this](std::size_t cell) { return _claimStamps[_entryOf[cell]] == _stamp; });
 }
 
 void SolutionChecker::ApplyMoves()

@@ -4,16 +4,19 @@
 
 namespace Platform {
 
-std::coroutine_handle<> Coroutine::FinalAwaiter::await_suspend(Handle finished) noexcept {
-    auto awaiter = finished.promise().awaiter;
-    return awaiter ? awaiter : std::noop_coroutine();
+// Hand-offs resume the other routine from inside await_suspend rather than returning its
+// handle: returning one is lowered to a tail call, which the web build's target lacks.
+void Coroutine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+    if (auto awaiter = finished.promise().awaiter) awaiter.resume();
 }
 
-Coroutine::Handle Coroutine::ChildAwaiter::await_suspend(Handle awaiting) noexcept {
+bool Coroutine::ChildAwaiter::await_suspend(Handle awaiting) noexcept {
     parent = awaiting;
-    child.promise().awaiter = awaiting;
     awaiting.promise().child = child;
-    return child;  // the child runs at once, up to its first wait
+    child.resume();  // the child runs at once, up to its first wait
+    if (child.done()) return false;  // it never waited: the parent goes straight on
+    child.promise().awaiter = awaiting;
+    return true;
 }
 
 void Coroutine::ChildAwaiter::await_resume() {

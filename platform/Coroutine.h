@@ -1,6 +1,19 @@
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The web build's C++ library (libc++ 13) has the coroutine types only in std::experimental,
+// where this compiler also finds them.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 #include <exception>
 #include <functional>
 #include <type_traits>
@@ -18,7 +31,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_suspend(Handle finished) noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -40,7 +53,7 @@ public:
         Handle child;
         Handle parent;
         bool await_ready() const noexcept { return !child || child.done(); }
-        Handle await_suspend(Handle awaiting) noexcept;
+        bool await_suspend(Handle awaiting) noexcept;
         void await_resume();
     };
 

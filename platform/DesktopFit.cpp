@@ -6,6 +6,8 @@
 
 namespace Platform {
 
+bool DesktopFit::Available() { return true; }
+
 void DesktopFit::Apply(SDL_Window* window) {
     SDL_Rect usable{};
     const int display = SDL_GetWindowDisplayIndex(window);

@@ -10,6 +10,9 @@ namespace Platform {
 class DesktopFit {
 public:
     static void Apply(SDL_Window* window);
+    // False in a browser: there the page gives the canvas its size, and no window has a place
+    // of its own worth keeping for the next run.
+    static bool Available();
 };
 
 }  // namespace Platform

@@ -2,14 +2,15 @@
 
 #include "platform/QuotedText.h"
 
+#include "platform/FileWriteBack.h"
 #include "platform/Log.h"
 
 #include <sqlite3.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -87,7 +88,8 @@ void BindText(sqlite3* db, sqlite3_stmt* stmt, int index, std::string_view text)
 
 // SQLite stores NaN as NULL, so a NaN keeps its exact bits as a 4-byte little-endian blob.
 std::array<unsigned char, 4> FloatBits(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     return {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
             static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
 }
@@ -98,7 +100,9 @@ std::optional<float> FloatFromBits(sqlite3_stmt* row, int column) {
     }
     const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(row, column));
     const std::uint32_t bits = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t(bytes[3]) << 24;
-    return std::bit_cast<float>(bits);
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 void BindFloat(sqlite3* db, sqlite3_stmt* stmt, int index, float value) {
@@ -303,6 +307,7 @@ void PreferencesStore::ReplaceUnusableFile(const std::string& problem) {
     }
     Log::Error(name + " is unusable (" + problem + "); moved it to " + aside.string() +
                " and starting with default preferences");
+    FileWriteBack::AfterChange(_file);
 }
 
 // Opens, checks and loads the file; on failure returns why and leaves the connection open so
@@ -456,6 +461,7 @@ void PreferencesStore::Save() {
     const std::string problem = WritePending();
     if (problem.empty()) {
         _pending.clear();
+        FileWriteBack::AfterChange(_file);
         return;
     }
     Log::Error("could not save preferences to " + _file.string() + " (" + problem +

@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
+#include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -114,7 +113,7 @@ void Runtime::PollWindowEvents() {
         case SDL_KEYUP: HandleKey(event.key); break;
         // A phone sends the game away or ends it here; what was changed must be on disk first.
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_TERMINATING: RunStage(Stage::Suspend); break;
+        case SDL_APP_TERMINATING: Suspend(); break;
         default: break;
         }
     }
@@ -203,17 +202,8 @@ void Runtime::Quit(int exitCode) {
     _quit = true;
 }
 
-void Runtime::Run(std::optional<long> frameLimit) {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (long frame = 0; !_quit && (!frameLimit || frame < *frameLimit); ++frame) {
-        const auto now = Clock::now();
-        RunFrame(std::chrono::duration<float>(now - last).count());
-        last = now;
-        if (_quit || _config.fixedDt || _targetFrameRate <= 0) continue;  // no pacing after the last frame
-        const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / _targetFrameRate));
-        std::this_thread::sleep_until(next);
-    }
-}
+void Runtime::Run(std::optional<long> frameLimit) { FrameLoop::Run(*this, frameLimit); }
+
+void Runtime::Suspend() { RunStage(Stage::Suspend); }
 
 }  // namespace Platform

@@ -50,8 +50,10 @@ public:
 
     // One frame in the fixed order; measuredDelta is ignored with a fixed time step.
     void RunFrame(float measuredDelta);
-    // Frames until Quit (or `frameLimit` frames), paced to the target frame rate.
+    // Frames until Quit (or `frameLimit` frames), paced to the target frame rate (see FrameLoop).
     void Run(std::optional<long> frameLimit);
+    // Runs the Suspend stage now: what must survive the program being sent away is written.
+    void Suspend();
     void Quit(int exitCode = 0);
     bool QuitRequested() const { return _quit; }
     int ExitCode() const { return _exitCode; }

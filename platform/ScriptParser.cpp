@@ -1,12 +1,12 @@
 #include "platform/ScriptParser.h"
 
 #include "platform/Input.h"
+#include "platform/NumberText.h"
 #include "platform/QuotedText.h"
 #include "platform/ScriptError.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -22,19 +22,10 @@ struct Invalid {
     std::string problem;
 };
 
-template <typename Number>
-std::optional<Number> ToNumber(std::string_view word)
-{
-    Number value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size())
-        return std::nullopt;
-    return value;
-}
 
 double ToSeconds(std::string_view word)
 {
-    const auto seconds = ToNumber<double>(word);
+    const auto seconds = NumberText::Parse<double>(word);
     if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
         throw Invalid{"wait SECONDS must be a number of at least 0"};
     return *seconds;
@@ -42,7 +33,7 @@ double ToSeconds(std::string_view word)
 
 int ToCount(std::string_view word, std::string_view problem)
 {
-    const auto count = ToNumber<int>(word);
+    const auto count = NumberText::Parse<int>(word);
     if (!count || *count < 0)
         throw Invalid{std::string(problem)};
     return *count;
@@ -50,8 +41,8 @@ int ToCount(std::string_view word, std::string_view problem)
 
 void FillBoardPosition(ScriptCommand& command, const Words& words, std::string_view name)
 {
-    const auto q = ToNumber<std::int32_t>(words[0]);
-    const auto r = ToNumber<std::int32_t>(words[1]);
+    const auto q = NumberText::Parse<std::int32_t>(words[0]);
+    const auto r = NumberText::Parse<std::int32_t>(words[1]);
     if (!q || !r)
         throw Invalid{std::string(name) + " Q and R must be 32-bit whole numbers"};
     command.q = *q;

@@ -12,7 +12,8 @@
 namespace Platform {
 
 // The test network's own thread: runs jobs after a delay, in order of their due time and,
-// for equal times, in the order they were posted.
+// for equal times, in the order they were posted. In a browser, which gives the game no
+// threads, the jobs run between frames instead.
 class AdWorker {
 public:
     AdWorker();
@@ -36,6 +37,11 @@ private:
     std::map<Due, std::function<void()>> _jobs;
     std::uint64_t _posted = 0;
     bool _stopping = false;
+    // The web build has no threads: a browser timer runs the jobs that are due on the page's
+    // own thread instead, and this is the pending one.
+    void RunDueJobs();
+    void WakeForNextJob();
+    int _wakeTimer = 0;
     std::thread _thread;
 };
 

@@ -6,17 +6,16 @@
 #include <string>
 
 #include "platform/http/HttpResponse.h"
+#include "platform/http/HttpTransfer.h"
 
 namespace Platform {
 
 // One easy handle set up for a careful GET: TLS peer and host verified, no redirects, only
 // http and https, a total time-out, a bounded body. Only the HTTP client's sources see it.
-class CurlTransfer {
+class CurlTransfer : public HttpTransfer {
 public:
     CurlTransfer(const std::string& url, std::chrono::milliseconds timeout);
-    CurlTransfer(const CurlTransfer&) = delete;
-    CurlTransfer& operator=(const CurlTransfer&) = delete;
-    ~CurlTransfer();
+    ~CurlTransfer() override;
 
     // None when libcurl could not make a handle.
     CURL* Handle() const { return _easy; }

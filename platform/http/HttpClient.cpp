@@ -11,6 +11,7 @@ void InitialiseCurlOnce() {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (initialised != CURLE_OK) throw std::runtime_error("libcurl could not be initialised");
 }
+
 }  // namespace
 
 bool HttpClient::ResolvesAsynchronously() {
@@ -57,12 +58,12 @@ void HttpClient::Poll() {
         char* owner = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
         auto& request = *reinterpret_cast<HttpRequest*>(owner);
-        Finish(request, request._transfer->Result(message->data.result));
+        Finish(request, TransferOf<CurlTransfer>(request).Result(message->data.result));
     }
 }
 
 void HttpClient::Detach(HttpRequest& request) {
-    curl_multi_remove_handle(_multi, request._transfer->Handle());
+    curl_multi_remove_handle(_multi, TransferOf<CurlTransfer>(request).Handle());
     std::erase(_inFlight, &request);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/http/HttpRequest.h"
+#include "platform/http/HttpTransfer.h"
 
 namespace Platform {
 
@@ -36,6 +37,11 @@ private:
     friend class HttpRequest;
     void Detach(HttpRequest& request);
     void Finish(HttpRequest& request, HttpResponse response);
+    // Every transfer of a request is one this client's backend made.
+    template <class Transfer>
+    static Transfer& TransferOf(HttpRequest& request) {
+        return static_cast<Transfer&>(*request._transfer);
+    }
 
     void* _multi;  // a CURLM handle; curl's header stays inside the platform's sources
     std::vector<HttpRequest*> _inFlight;

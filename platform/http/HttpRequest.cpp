@@ -1,11 +1,11 @@
 #include "platform/http/HttpRequest.h"
 
-#include "platform/http/CurlTransfer.h"
 #include "platform/http/HttpClient.h"
+#include "platform/http/HttpTransfer.h"
 
 namespace Platform {
 
-HttpRequest::HttpRequest(HttpClient& client, std::unique_ptr<CurlTransfer> transfer)
+HttpRequest::HttpRequest(HttpClient& client, std::unique_ptr<HttpTransfer> transfer)
     : _client(&client), _transfer(std::move(transfer)) {}
 
 HttpRequest::~HttpRequest() {

@@ -7,8 +7,8 @@
 
 namespace Platform {
 
-class CurlTransfer;
 class HttpClient;
+class HttpTransfer;
 
 // One GET in flight, owned by whoever asked for it. Destroying an unfinished request cancels
 // it; a routine waits for it with `co_await *request`.
@@ -28,11 +28,11 @@ public:
 
 private:
     friend class HttpClient;
-    HttpRequest(HttpClient& client, std::unique_ptr<CurlTransfer> transfer);
+    HttpRequest(HttpClient& client, std::unique_ptr<HttpTransfer> transfer);
     void Finish(HttpResponse response);
 
     HttpClient* _client;  // none once finished, or when the client went first
-    std::unique_ptr<CurlTransfer> _transfer;
+    std::unique_ptr<HttpTransfer> _transfer;
     HttpResponse _response;
     bool _done = false;
 };

@@ -1,0 +1,69 @@
+# The web build: the same game for the browser, compiled by emscripten against the libraries
+# in QUILLORA_WEB_PREFIX (scripts/web/build-deps.sh). Only the program and its site are built
+# here; tests, benchmarks and tools stay desktop programs.
+if(NOT QUILLORA_WEB_PREFIX)
+  message(FATAL_ERROR "set QUILLORA_WEB_PREFIX to the web libraries' prefix")
+endif()
+set(prefix ${QUILLORA_WEB_PREFIX})
+
+# No threads: the page then plays from any static file server, without the cross-origin
+# isolation that shared memory would need. Exceptions are part of the game's error handling.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# A file under platform/web/ replaces the file of the same path under platform/; the few
+# desktop files that have no counterpart on the web are left out by name.
+set(desktop_only platform/http/CurlTransfer.cpp)
+quillora_sources(PLATFORM_SOURCES platform)
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/web/")
+file(GLOB_RECURSE WEB_VARIANTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+foreach(variant ${WEB_VARIANTS})
+  string(REPLACE "/platform/web/" "/platform/" replaced ${variant})
+  list(REMOVE_ITEM PLATFORM_SOURCES ${replaced})
+endforeach()
+foreach(file ${desktop_only})
+  list(REMOVE_ITEM PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/${file})
+endforeach()
+
+add_library(qplatform STATIC ${PLATFORM_SOURCES} ${WEB_VARIANTS})
+target_include_directories(qplatform PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(qplatform SYSTEM PRIVATE ${prefix}/include ${prefix}/include/SDL2)
+target_compile_definitions(qplatform PUBLIC
+  QUILLORA_VERSION="${PROJECT_VERSION}"
+  QUILLORA_RESOURCES_DIR="/resources")
+
+quillora_sources(ASSET_SOURCES assets)
+add_library(qassets STATIC ${ASSET_SOURCES})
+target_link_libraries(qassets PUBLIC qplatform)
+
+# simdjson's single-file form, compiled with the game's flags.
+add_library(qsimdjson STATIC ${prefix}/src/simdjson.cpp)
+target_include_directories(qsimdjson SYSTEM PUBLIC ${prefix}/include)
+
+quillora_sources(GAME_SOURCES engine levels board game progress hints menus ads stats tools scenes)
+add_library(qgame STATIC ${GAME_SOURCES})
+target_link_libraries(qgame PUBLIC qassets qplatform PRIVATE qsimdjson)
+
+quillora_sources(APP_SOURCES app)
+add_executable(quillora ${APP_SOURCES})
+target_link_libraries(quillora PRIVATE qgame qsimdjson
+  ${prefix}/lib/libSDL2_ttf.a ${prefix}/lib/libfreetype.a ${prefix}/lib/libSDL2_mixer.a
+  ${prefix}/lib/libSDL2_image.a ${prefix}/lib/libSDL2.a ${prefix}/lib/libsqlite3.a)
+set_target_properties(quillora PROPERTIES SUFFIX ".js")
+
+# What the page loads besides the program: the level packs and pars, and the two faces of the
+# type cut down to the glyphs the game draws, at the paths the program reads them from.
+set(QUILLORA_WEB_FONTS "" CACHE STRING "regular and bold font files to ship, in that order")
+list(GET QUILLORA_WEB_FONTS 0 regular_font)
+list(GET QUILLORA_WEB_FONTS 1 bold_font)
+target_link_options(quillora PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=1MB
+  -sFETCH=1 -sEXIT_RUNTIME=0 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+  -sFORCE_FILESYSTEM=1 -lidbfs.js
+  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ccall]"
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]"
+  --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
+  --preload-file ${CMAKE_SOURCE_DIR}/resources@/resources
+  --preload-file ${regular_font}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  --preload-file ${bold_font}@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+set_property(TARGET quillora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)

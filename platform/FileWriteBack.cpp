@@ -1,0 +1,7 @@
+#include "platform/FileWriteBack.h"
+
+namespace Platform {
+
+void FileWriteBack::AfterChange(const std::filesystem::path&) {}
+
+}  // namespace Platform

@@ -1,0 +1,7 @@
+#include "platform/ScriptFeed.h"
+
+namespace Platform {
+
+bool ScriptFeed::Open() { return false; }
+
+}  // namespace Platform

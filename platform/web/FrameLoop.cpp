@@ -1,0 +1,56 @@
+#include "platform/FrameLoop.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "platform/Runtime.h"
+
+namespace Platform {
+
+namespace {
+
+struct Loop {
+    Runtime* runtime = nullptr;
+    std::optional<long> frameLimit;
+    long frames = 0;
+    double last = 0;
+};
+Loop loop;
+
+bool Over() { return loop.runtime->QuitRequested() || (loop.frameLimit && loop.frames >= *loop.frameLimit); }
+
+// After the last frame the page stays, showing it; what must be kept is written as when a
+// desktop program ends.
+void End() {
+    emscripten_cancel_main_loop();
+    loop.runtime->Suspend();
+    EM_ASM({ Module.quilloraEnded($0); }, loop.runtime->ExitCode());
+}
+
+void Frame() {
+    const double start = emscripten_get_now();
+    loop.runtime->RunFrame(static_cast<float>((start - loop.last) / 1000.0));
+    loop.last = start;
+    ++loop.frames;
+    EM_ASM({ Module.quilloraFrameDrawn($0); }, emscripten_get_now() - start);
+    if (Over()) End();
+}
+
+// A page that is hidden (another tab, the phone locked) may never come back: it takes the
+// same way out as a closed window. Animation frames stop while it is hidden.
+EM_BOOL PageVisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (event->hidden && !Over()) loop.runtime->Suspend();
+    return EM_FALSE;
+}
+
+}  // namespace
+
+void FrameLoop::Run(Runtime& runtime, std::optional<long> frameLimit) {
+    loop = Loop{&runtime, frameLimit, 0, emscripten_get_now()};
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, PageVisibilityChanged);
+    // The browser calls a frame at each of its animation frames; `main` ends here without
+    // returning, and what it owns stays as it is.
+    emscripten_set_main_loop(Frame, 0, EM_TRUE);
+}
+
+}  // namespace Platform

@@ -1,0 +1,83 @@
+// The page's side of the game, run before it starts: the data folder kept in IndexedDB, the
+// game's output, and `window.quillora`, what the page's tests and figures read.
+(function () {
+  const page = (window.quillora = {
+    frameWork: [],    // the last frames' work in ms, without the wait for the next frame
+    storeWrites: [],  // {committedAt, writtenAt}: each write-back of the data to IndexedDB
+  });
+  const keptFrames = 600;
+  let frames = 0;
+  page.ready = new Promise((resolve) => { page.resolveReady = resolve; });
+
+  // The game's screen is the page: its size in CSS pixels when the game starts. Nothing of
+  // the address is read: a link must not be able to change what the game does.
+  Module['arguments'] = ['--size', `${window.innerWidth}x${window.innerHeight}`];
+
+  Module['preRun'] = [function () {
+    FS.mkdir('/data');
+    FS.mount(IDBFS, {}, '/data');
+    addRunDependency('quillora-data');
+    FS.syncfs(true, (error) => {
+      if (error) console.error(`quillora: the saved game could not be read from IndexedDB (${error})`);
+      removeRunDependency('quillora-data');
+    });
+  }];
+
+  // One write-back at a time; a change made meanwhile is written by one more right after it.
+  let writing = false;
+  let waitingSince = null;
+  function writeBack(committedAt) {
+    writing = true;
+    FS.syncfs(false, (error) => {
+      writing = false;
+      if (error) console.error(`quillora: the game could not be saved to IndexedDB (${error})`);
+      else page.storeWrites.push({ committedAt, writtenAt: performance.now() });
+      if (waitingSince !== null) {
+        const since = waitingSince;
+        waitingSince = null;
+        writeBack(since);
+      }
+    });
+  }
+  Module['quilloraWriteBack'] = function () {
+    const now = performance.now();
+    if (writing) waitingSince = waitingSince ?? now;
+    else writeBack(now);
+  };
+
+  // The main menu is built at the end of the first frame and drawn whole in the second.
+  const firstDrawnFrame = 2;
+  Module['quilloraFrameDrawn'] = function (workMs) {
+    page.frameWork.push(workMs);
+    if (page.frameWork.length > keptFrames) page.frameWork.shift();
+    if (++frames === firstDrawnFrame) {
+      page.firstFrameAt = performance.now();
+      page.resolveReady();
+    }
+  };
+  Module['quilloraEnded'] = function (exitCode) { page.exitCode = exitCode; };
+
+  // Script lines in the game's --script language; resolves with what they printed once the
+  // marker echoed after them comes out.
+  const runs = [];
+  let runCount = 0;
+  page.run = function (lines) {
+    return new Promise((resolve) => {
+      const marker = `quillora-run-${++runCount}-done`;
+      runs.push({ marker, printed: [], resolve });
+      Module.ccall('quillora_script', null, ['string'], [[...lines, `echo ${marker}`].join('\n') + '\n']);
+    });
+  };
+  Module['print'] = function (line) {
+    console.log(line);
+    const run = runs[0];
+    if (!run) return;
+    if (line !== run.marker) {
+      run.printed.push(line);
+      return;
+    }
+    runs.shift();
+    run.resolve(run.printed);
+  };
+  Module['printErr'] = function (line) { console.error(line); };
+})();
