@@ -94,5 +94,18 @@ verify-levels: configure
 	@cmake --build $(BUILD) --target quillora-levelgen
 	@$(BUILD)/quillora-levelgen --verify --resources resources $(ARGS)
 
+# The game for the browser: a static site in build-web/site (scripts/web/build.sh installs
+# emscripten and builds the libraries once into ~/.cache/quillora).
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+.PHONY: web serve-web test-web
+web:
+	@WEB_BUILD=$(abspath $(WEB_BUILD)) JOBS=$(JOBS) scripts/web/build.sh >/dev/null
+
+# Serves the site on this machine only, with no special headers, as any static server would.
+serve-web: web
+	@echo "Quillora on http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(WEB_BUILD)

@@ -5,7 +5,7 @@
 set -eu
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 target=/etc/apt/sources.list.d/quillora-deb-src.sources
-[ -f "$target" ] && exit 0
+[ -f "$target" ] || [ -f "${target%.sources}.list" ] && exit 0
 
 # Keeps the suites that are the release itself or one of its own (updates, security).
 ours() { [ "$1" = "$codename" ] || [[ "$1" == "$codename"-* ]]; }
@@ -37,15 +37,18 @@ from_one_line() {  # "deb [options] URI suite components..." lines of our suites
   done
 }
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 stanzas=$(from_deb822 /etc/apt/sources.list.d/*.sources)
 lines=$(from_one_line /etc/apt/sources.list /etc/apt/sources.list.d/*.list)
 if [ -n "$stanzas" ]; then
-  printf '%s\n' "$stanzas" > "$target"
+  printf '%s\n' "$stanzas" | $sudo tee "$target" >/dev/null
 elif [ -n "$lines" ]; then
   target=${target%.sources}.list
-  printf '%s\n' "$lines" > "$target"
+  printf '%s\n' "$lines" | $sudo tee "$target" >/dev/null
 else
   echo "No Debian entry for $codename found in the apt sources: cannot add deb-src." >&2
   exit 1
 fi
-echo "Added $target"
+echo "Added $target" >&2
+$sudo apt-get update -qq

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# make web: the game for the browser as a static site in build-web/site. Installs what the
+# machine lacks, builds the libraries once into a prefix outside the clone, then compiles only
+# the game.
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cache=${QUILLORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quillora}
+build=${WEB_BUILD:-$root/build-web}
+jobs=${JOBS:-$(nproc)}
+
+"$root/scripts/packages.sh" emscripten tcl dpkg-dev xz-utils fonttools python3 cmake ninja-build \
+  fonts-dejavu-core ca-certificates
+"$root/scripts/web/apt-sources.sh"
+# emcc's JavaScript tools find their modules (acorn) through Debian's node folder, also when
+# the machine's node is not Debian's.
+export NODE_PATH=/usr/share/nodejs
+prefix=$("$root/scripts/web/build-deps.sh" "$cache")
+
+fonts=$build/fonts
+mkdir -p "$fonts"
+python3 "$root/scripts/web/glyphs.py" "$root" > "$fonts/glyphs.txt"
+for face in DejaVuSans DejaVuSans-Bold; do
+  pyftsubset "/usr/share/fonts/truetype/dejavu/$face.ttf" --text-file="$fonts/glyphs.txt" \
+    --layout-features='*' --drop-tables+=FFTM --output-file="$fonts/$face.ttf"
+done
+
+emcmake cmake 2>/dev/null -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DQUILLORA_WERROR="$([ "${CI:-}" = true ] && echo ON || echo OFF)" \
+  -DQUILLORA_WEB_PREFIX="$prefix" "-DQUILLORA_WEB_FONTS=$fonts/DejaVuSans.ttf;$fonts/DejaVuSans-Bold.ttf" >/dev/null
+cmake --build "$build" -j "$jobs"
+
+site=$build/site
+rm -rf "$site"
+mkdir -p "$site"
+cp "$build/quillora.js" "$build/quillora.wasm" "$build/quillora.data" "$root/web/index.html" "$site/"
+echo "$site"
