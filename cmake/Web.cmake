@@ -9,6 +9,8 @@ set(prefix ${QUILLORA_WEB_PREFIX})
 # No threads: the page then plays from any static file server, without the cross-origin
 # isolation that shared memory would need. Exceptions are part of the game's error handling.
 add_compile_options(-fexceptions)
+# Its C++ library has the coroutine types only under std::experimental (see platform/Coroutine.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 # A file under platform/web/ replaces the file of the same path under platform/; the few
@@ -57,13 +59,14 @@ set(QUILLORA_WEB_FONTS "" CACHE STRING "regular and bold font files to ship, in 
 list(GET QUILLORA_WEB_FONTS 0 regular_font)
 list(GET QUILLORA_WEB_FONTS 1 bold_font)
 target_link_options(quillora PRIVATE
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=1MB
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
   -sFETCH=1 -sEXIT_RUNTIME=0 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ccall]"
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]"
-  --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
-  --preload-file ${CMAKE_SOURCE_DIR}/resources@/resources
-  --preload-file ${regular_font}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-  --preload-file ${bold_font}@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  # SDL's web audio needs these two; their names start with "$", kept out of the shell in a file.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources"
+  "SHELL:--preload-file ${regular_font}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+  "SHELL:--preload-file ${bold_font}@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
 set_property(TARGET quillora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)

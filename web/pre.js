@@ -13,7 +13,9 @@
   // the address is read: a link must not be able to change what the game does.
   Module['arguments'] = ['--size', `${window.innerWidth}x${window.innerHeight}`];
 
-  Module['preRun'] = [function () {
+  // Beside the packaged files' own step, which is already there.
+  Module['preRun'] = Module['preRun'] || [];
+  Module['preRun'].push(function () {
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     addRunDependency('quillora-data');
@@ -21,7 +23,7 @@
       if (error) console.error(`quillora: the saved game could not be read from IndexedDB (${error})`);
       removeRunDependency('quillora-data');
     });
-  }];
+  });
 
   // One write-back at a time; a change made meanwhile is written by one more right after it.
   let writing = false;
