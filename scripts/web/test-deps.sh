@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what the web tests need: a browser, node and python3 from Debian where the machine
+# lacks them, and the tests' npm packages once into a cache outside the clone, in a folder named
+# by the lock file, so a second run returns at once. Prints that folder's node_modules.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+lock_dir=$here/../../tests/web
+
+missing=()
+command -v "${QUILLORA_CHROMIUM:-chromium}" >/dev/null 2>&1 || missing+=(chromium)
+command -v node >/dev/null 2>&1 || missing+=(nodejs npm)
+command -v python3 >/dev/null 2>&1 || missing+=(python3)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}" >&2
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq >&2
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+key=$(sha256sum "$lock_dir/package-lock.json" | cut -c1-16)
+folder=${XDG_CACHE_HOME:-$HOME/.cache}/quillora/web-node-$key
+if [ ! -f "$folder/.complete" ]; then
+  echo "Installing the web tests' npm packages into $folder" >&2
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  cp "$lock_dir/package.json" "$lock_dir/package-lock.json" "$folder/"
+  (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error) >&2
+  touch "$folder/.complete"
+fi
+echo "$folder/node_modules"

@@ -1,0 +1,262 @@
+// What the web tests and the figures script share: the site served from 127.0.0.1, Chromium
+// started headless, a phone's page, and the game driven through `window.quillora`.
+import { spawn } from 'node:child_process';
+import { createReadStream, existsSync, mkdirSync, mkdtempSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { once } from 'node:events';
+import { tmpdir } from 'node:os';
+import { delimiter, extname, join, normalize, resolve } from 'node:path';
+
+// playwright-core lives in a cache outside the clone; require() finds it through NODE_PATH.
+const { chromium } = createRequire(import.meta.url)('playwright-core');
+
+export function siteDir() {
+  const dir = process.env.QUILLORA_SITE;
+  if (!dir || !existsSync(join(dir, 'index.html'))) throw new Error(`QUILLORA_SITE names no site: "${dir ?? ''}"`);
+  return resolve(dir);
+}
+
+// Where screenshots are kept to look at after a run.
+export function shotPath(name) {
+  const dir = process.env.QUILLORA_WEB_SHOTS ?? join(tmpdir(), 'quillora-web-shots');
+  mkdirSync(dir, { recursive: true });
+  return join(dir, name);
+}
+
+const contentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+  '.ico': 'image/x-icon',
+};
+
+// A plain static server: files and their types, no other headers. `served` lists every body
+// sent, for the figures' transfer count.
+export async function serveStatic(dir) {
+  const served = [];
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = normalize(join(dir, path.endsWith('/') ? `${path}index.html` : path));
+    if (!file.startsWith(dir) || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    served.push({ path, file });
+    response.writeHead(200, { 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream' });
+    createReadStream(file).pipe(response);
+  });
+  server.listen(0, '127.0.0.1');
+  await once(server, 'listening');
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    served,
+    close: () => new Promise((done) => server.close(done)),
+  };
+}
+
+// Python's own static server, for a server that is not ours.
+export async function servePython(dir) {
+  const port = await freePort();
+  const child = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', dir], {
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  const url = `http://127.0.0.1:${port}/`;
+  await untilAnswers(url);
+  return { url, close: () => { child.kill(); return once(child, 'exit'); } };
+}
+
+async function freePort() {
+  const probe = createServer().listen(0, '127.0.0.1');
+  await once(probe, 'listening');
+  const { port } = probe.address();
+  await new Promise((done) => probe.close(done));
+  return port;
+}
+
+async function untilAnswers(url) {
+  for (let attempt = 0; attempt < 100; ++attempt) {
+    try {
+      await fetch(url);
+      return;
+    } catch {
+      await new Promise((later) => setTimeout(later, 50));
+    }
+  }
+  throw new Error(`no server answered at ${url}`);
+}
+
+export function chromiumPath() {
+  const named = process.env.QUILLORA_CHROMIUM ?? 'chromium';
+  if (named.includes('/')) return named;
+  for (const dir of (process.env.PATH ?? '').split(delimiter)) {
+    const candidate = join(dir, named);
+    if (existsSync(candidate)) return candidate;
+  }
+  throw new Error(`${named} not found on PATH; set QUILLORA_CHROMIUM to the browser's path`);
+}
+
+// No background traffic: this machine's network refuses every address but loopback.
+// Playwright passes --no-sandbox itself.
+const browserOptions = () => ({
+  executablePath: chromiumPath(),
+  headless: true,
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+
+export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// A browser with a fresh profile and one phone context in it.
+export async function launchPhone() {
+  const browser = await chromium.launch(browserOptions());
+  const context = await browser.newContext(phone);
+  return { context, close: () => browser.close() };
+}
+
+// A phone context whose profile is kept on disk, so pages closed and opened again share it.
+export async function launchKeptPhone() {
+  const profile = mkdtempSync(join(tmpdir(), 'quillora-profile-'));
+  const context = await chromium.launchPersistentContext(profile, { ...browserOptions(), ...phone });
+  return { context, close: () => context.close() };
+}
+
+// Opens the game in a new page of the context and waits for its first drawn frame.
+export async function openGame(context, url) {
+  const game = new Game(await context.newPage());
+  game.response = await game.page.goto(url);
+  await game.started();
+  return game;
+}
+
+// For a test: the site served, a browser started and the game opened in it, all ended with
+// the test.
+export async function startGame(t, { serve = serveStatic, launch = launchPhone, beforeOpening = () => {} } = {}) {
+  const server = await serve(siteDir());
+  const browser = await launch();
+  t.after(() => Promise.all([browser.close(), server.close()]));
+  beforeOpening(browser.context);
+  return { server, browser, game: await openGame(browser.context, server.url) };
+}
+
+// One page of the game: its console lines, and the script commands and taps that drive it.
+export class Game {
+  constructor(page) {
+    this.page = page;
+    this.errors = [];
+    this.failed = new Promise((_, reject) => { this.fail = reject; });
+    this.failed.catch(() => {});
+    page.on('console', (message) => {
+      if (message.type() !== 'error') return;
+      this.errors.push(message.text());
+      if (message.text().startsWith('quillora: script line')) this.fail(new Error(message.text()));
+    });
+    page.on('pageerror', (error) => this.fail(error));
+  }
+
+  // The lines the commands printed; rejects as soon as the game reports a command it could not
+  // carry out, which ends its run.
+  run(lines) {
+    return Promise.race([this.page.evaluate((given) => window.quillora.run(given), lines), this.failed]);
+  }
+
+  async started() {
+    await this.page.waitForFunction(() => window.quillora?.ready);
+    await this.page.evaluate(() => window.quillora.ready);
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.started();
+  }
+
+  wait(seconds) { return this.run([`wait ${seconds}`]); }
+
+  async locate(text) { return positionIn(await this.run([`locate ${text}`])); }
+
+  async locateHex(q, r) { return positionIn(await this.run([`locate-hex ${q} ${r}`])); }
+
+  async tap({ x, y }) { await this.page.touchscreen.tap(x, y); }
+
+  async tapText(text, settleSeconds = 1) {
+    await this.tap(await this.locate(text));
+    await this.wait(settleSeconds);
+  }
+
+  async tapHex(q, r) {
+    await this.tap(await this.locateHex(q, r));
+    await this.run(['frames 2']);
+  }
+
+  // Taps two cells and returns once the swap has landed.
+  async swap([q1, r1], [q2, r2]) {
+    await this.tapHex(q1, r1);
+    await this.tapHex(q2, r2);
+    await this.run([`wait ${swapSeconds}`, 'frames 2']);
+  }
+
+  async openLevel(pack, level) {
+    await this.tapText('Levels');
+    await this.tapText(pack);
+    await this.tapText(String(level), levelStartSeconds);
+  }
+
+  // RGBA bytes of a part of the page, in device pixels.
+  async pixels(clip) {
+    const png = await this.page.screenshot({ clip });
+    return this.page.evaluate(async (base64) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data);
+    }, png.toString('base64'));
+  }
+
+  screenshot(name) { return this.page.screenshot({ path: shotPath(name) }); }
+}
+
+// The game's own times: a swap's flight and a level's cells popping in.
+const swapSeconds = 0.5;
+const levelStartSeconds = 2;
+
+function positionIn(printed) {
+  const match = /located .* at (-?\d+) (-?\d+)$/.exec(printed.at(-1) ?? '');
+  if (!match) throw new Error(`no position in ${JSON.stringify(printed)}`);
+  return { x: Number(match[1]), y: Number(match[2]) };
+}
+
+// The tutorial of Tiny 1 points at these cells in turn: two swaps solve the level.
+export const tutorialTaps = [[1, -1], [-1, 0], [0, -1], [1, -1]];
+
+export async function solveFirstLevel(game) {
+  await game.openLevel('Tiny', 1);
+  await game.swap(tutorialTaps[0], tutorialTaps[1]);
+  await game.swap(tutorialTaps[2], tutorialTaps[3]);
+  await game.wait(1.5);
+}
+
+// Share of the RGBA pixels within `tolerance` of each channel of the colour 0xRRGGBB.
+export function shareOfColour(rgba, colour, tolerance = 40) {
+  const target = [(colour >> 16) & 255, (colour >> 8) & 255, colour & 255];
+  let near = 0;
+  for (let i = 0; i < rgba.length; i += 4)
+    if (target.every((value, channel) => Math.abs(rgba[i + channel] - value) <= tolerance)) ++near;
+  return near / (rgba.length / 4);
+}
+
+// Mean absolute difference per channel of two equal-sized RGBA pictures, 0 to 255.
+export function meanDifference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.length; ++i) if (i % 4 !== 3) sum += Math.abs(a[i] - b[i]);
+  return sum / (a.length * 0.75);
+}
+
+export function median(values) { return percentile(values, 50); }
+
+export function percentile(values, p) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+}
