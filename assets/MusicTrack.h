@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <stop_token>
 
 #include "assets/MusicScore.h"
-#include "assets/SoundBuffer.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SynthesisSteps.h"
 
 namespace Assets {
 
@@ -18,11 +17,16 @@ public:
     static constexpr const char* Name = "music";
 
     static std::size_t Frames();
-    // The finished loop; once `stop` is requested it gives up early with an unfinished one.
-    static SoundBuffer Render(std::stop_token stop = {});
+    // Frames per step of the passes over the whole mix: a millisecond or so each.
+    static constexpr std::size_t StepFrames = 1 << 15;
+
+    // The loop's making, in steps of a few milliseconds at most: each note, each `framesPerStep`
+    // frames of a pass over the whole mix.
+    static Platform::SynthesisSteps Steps(std::size_t framesPerStep = StepFrames);
+    // At once, each pass over the mix in one piece.
     static Platform::AudioClipPtr Synthesize();
-    // The same clip at once, its samples made on a worker thread: a few tenths of a second
-    // that the start-up no longer waits for.
+    // The same clip at once, its samples made on the side (a worker thread, or the web page's
+    // frames): a few tenths of a second that the start-up no longer waits for.
     static Platform::AudioClipPtr SynthesizeInBackground();
 };
 

@@ -33,14 +33,16 @@ void SoundBuffer::Mix(const SoundBuffer& other, float gain, std::size_t startFra
 }
 
 void SoundBuffer::RemoveDc() {
+    for (int c = 0; c < _channels; ++c) RemoveDc(c);
+}
+
+void SoundBuffer::RemoveDc(int channel) {
     const std::size_t frames = Frames();
     if (frames == 0) return;
-    for (int c = 0; c < _channels; ++c) {
-        double sum = 0;
-        for (std::size_t f = 0; f < frames; ++f) sum += At(f, c);
-        const auto mean = static_cast<float>(sum / static_cast<double>(frames));
-        for (std::size_t f = 0; f < frames; ++f) At(f, c) -= mean;
-    }
+    double sum = 0;
+    for (std::size_t f = 0; f < frames; ++f) sum += At(f, channel);
+    const auto mean = static_cast<float>(sum / static_cast<double>(frames));
+    for (std::size_t f = 0; f < frames; ++f) At(f, channel) -= mean;
 }
 
 void SoundBuffer::FadeEdges(double fadeInSeconds, double fadeOutSeconds) {
@@ -72,8 +74,14 @@ void SoundBuffer::WrapTail(std::size_t loopFrames) {
     _samples.resize(loopSamples, 0.0f);
 }
 
-Platform::AudioClipPtr SoundBuffer::ToClip(std::string name) && {
-    return std::make_shared<const Platform::AudioClip>(std::move(name), SampleRate, _channels, std::move(_samples));
+Platform::AudioClipPtr SoundBuffer::ClipMadeNow(std::string name, int channels, Platform::SynthesisSteps steps) {
+    steps.RunAll();
+    return std::make_shared<const Platform::AudioClip>(std::move(name), SampleRate, channels, steps.TakeSamples());
+}
+
+Platform::AudioClipPtr SoundBuffer::ClipMadeOnTheSide(std::string name, int channels, std::size_t frames,
+                                                      Platform::SynthesisSteps steps) {
+    return std::make_shared<const Platform::AudioClip>(std::move(name), SampleRate, channels, frames, std::move(steps));
 }
 
 }  // namespace Assets

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SynthesisSteps.h"
 
 namespace Assets {
 
@@ -37,10 +38,18 @@ public:
         }
     }
 
+    // Room for `frames` frames in all, so that growing up to them never moves the samples.
+    void Reserve(std::size_t frames) { _samples.reserve(frames * static_cast<std::size_t>(_channels)); }
+    // Adds `frames` silent frames at the end: a long buffer can grow a piece at a time, its pages
+    // first touched a few at a time too.
+    void AddSilence(std::size_t frames) {
+        _samples.resize(_samples.size() + frames * static_cast<std::size_t>(_channels));
+    }
     // Adds `other` from `startFrame` on, as far as this buffer reaches.
     void Mix(const SoundBuffer& other, float gain, std::size_t startFrame = 0);
     // Subtracts each channel's mean; a pure offset, so a loop's seam stays intact.
     void RemoveDc();
+    void RemoveDc(int channel);
     // Raised-cosine fades at both ends; the first and last frames become silent.
     void FadeEdges(double fadeInSeconds, double fadeOutSeconds);
     // Scales so the highest sample sits at `decibels` below full scale.
@@ -49,7 +58,11 @@ public:
     // the end of a loop go on at its beginning, so the loop joins without a seam.
     void WrapTail(std::size_t loopFrames);
 
-    Platform::AudioClipPtr ToClip(std::string name) &&;
+    // A clip of the game's sample rate from the steps that make its samples: run at once, or
+    // started now and run on the side while the clip already stands.
+    static Platform::AudioClipPtr ClipMadeNow(std::string name, int channels, Platform::SynthesisSteps steps);
+    static Platform::AudioClipPtr ClipMadeOnTheSide(std::string name, int channels, std::size_t frames,
+                                                    Platform::SynthesisSteps steps);
     // The interleaved samples, for a clip made elsewhere.
     std::vector<float> TakeSamples() && { return std::move(_samples); }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <stop_token>
+#include <vector>
 
 #include "assets/SoundBuffer.h"
 #include "assets/SoundNoiseBand.h"
@@ -39,43 +39,56 @@ void AddTap(SoundBuffer& buffer, std::uint64_t seed, double frequency, double q,
     }
 }
 
-void RenderClickUi(SoundBuffer& buffer) {
-    AddGlide(buffer, 1500, 900, 0.012, 0.0015, 0.014, 1.0f);
-    AddGlide(buffer, 3300, 2100, 0.010, 0.0015, 0.006, 0.22f);
-    AddTap(buffer, 11, 2400, 0.8, 0.003, 0.25f);
+// Each sound adds the steps that render it into `buffer`, its passes over the whole sound
+// `framesPerStep` frames at a time.
+using Buffer = std::shared_ptr<SoundBuffer>;
+
+void ClickUi(Platform::SynthesisSteps& steps, const Buffer& buffer, std::size_t) {
+    steps.Add([buffer] {
+        AddGlide(*buffer, 1500, 900, 0.012, 0.0015, 0.014, 1.0f);
+        AddGlide(*buffer, 3300, 2100, 0.010, 0.0015, 0.006, 0.22f);
+        AddTap(*buffer, 11, 2400, 0.8, 0.003, 0.25f);
+    });
 }
 
-void RenderClickHex(SoundBuffer& buffer) {
-    // Ratios of a free wooden bar give the knock its colour.
-    const SoundStrike knock({{1.0, 1.0, 0.018}, {2.76, 0.30, 0.008}, {5.40, 0.10, 0.004}}, 0.0008);
-    knock.AddTo(buffer, 0, 1250, 1.0f, {});
-    AddTap(buffer, 23, 3200, 1.5, 0.004, 0.4f);
+void ClickHex(Platform::SynthesisSteps& steps, const Buffer& buffer, std::size_t) {
+    steps.Add([buffer] {
+        // Ratios of a free wooden bar give the knock its colour.
+        const SoundStrike knock({{1.0, 1.0, 0.018}, {2.76, 0.30, 0.008}, {5.40, 0.10, 0.004}}, 0.0008);
+        knock.AddTo(*buffer, 0, 1250, 1.0f, {});
+        AddTap(*buffer, 23, 3200, 1.5, 0.004, 0.4f);
+    });
 }
 
-void RenderSwap(SoundBuffer& buffer) {
-    SoundNoiseBand body(37), air(41);
-    for (std::size_t i = 0; i < buffer.Frames(); ++i) {
-        const double x = static_cast<double>(i) / static_cast<double>(buffer.Frames());
-        // Rises quickly, lingers, then falls away; the band climbs from a low rush to an airy hiss.
-        const double envelope = std::pow(std::sin(std::numbers::pi * std::pow(x, 0.7)), 2.0);
-        const double centre = 380 * std::pow(2600.0 / 380.0, std::sin(0.5 * std::numbers::pi * x));
-        body.Tune(centre, 1.6);
-        air.Tune(centre * 2.1, 2.5);
-        const float value = body.Next() + 0.3f * air.Next();
-        buffer.Add(i, static_cast<float>(envelope) * value, SoundPan::At(static_cast<float>(-0.5 + x)));
-    }
+void Swap(Platform::SynthesisSteps& steps, const Buffer& buffer, std::size_t framesPerStep) {
+    struct Bands {
+        SoundNoiseBand body{37}, air{41};
+    };
+    const auto bands = std::make_shared<Bands>();
+    steps.AddRanges(buffer->Frames(), framesPerStep, [buffer, bands](std::size_t first, std::size_t count) {
+        for (std::size_t i = first; i < first + count; ++i) {
+            const double x = static_cast<double>(i) / static_cast<double>(buffer->Frames());
+            // Rises quickly, lingers, then falls away; the band climbs from a low rush to an airy hiss.
+            const double envelope = std::pow(std::sin(std::numbers::pi * std::pow(x, 0.7)), 2.0);
+            const double centre = 380 * std::pow(2600.0 / 380.0, std::sin(0.5 * std::numbers::pi * x));
+            bands->body.Tune(centre, 1.6);
+            bands->air.Tune(centre * 2.1, 2.5);
+            const float value = bands->body.Next() + 0.3f * bands->air.Next();
+            buffer->Add(i, static_cast<float>(envelope) * value, SoundPan::At(static_cast<float>(-0.5 + x)));
+        }
+    });
 }
 
-void RenderSolved(SoundBuffer& buffer) {
+void Solved(Platform::SynthesisSteps& steps, const Buffer& buffer, std::size_t framesPerStep) {
     // Bell-like: a slightly detuned twin of the fundamental beats slowly, upper partials are
     // a little stretched and fade first.
-    const SoundStrike bell({{1.0, 1.0, 0.75},
-                            {1.0013, 0.35, 0.9},
-                            {2.0, 0.40, 0.42},
-                            {3.01, 0.16, 0.24},
-                            {4.17, 0.08, 0.13},
-                            {5.43, 0.04, 0.08}},
-                           0.004);
+    const auto bell = std::make_shared<const SoundStrike>(std::vector<SoundPartial>{{1.0, 1.0, 0.75},
+                                                                                    {1.0013, 0.35, 0.9},
+                                                                                    {2.0, 0.40, 0.42},
+                                                                                    {3.01, 0.16, 0.24},
+                                                                                    {4.17, 0.08, 0.13},
+                                                                                    {5.43, 0.04, 0.08}},
+                                                          0.004);
     struct Note {
         double at;
         int midi;
@@ -86,8 +99,12 @@ void RenderSolved(SoundBuffer& buffer) {
     const Note notes[] = {{0.00, 72, 0.75f, -0.35f}, {0.10, 76, 0.75f, -0.12f}, {0.20, 79, 0.80f, 0.12f},
                           {0.30, 84, 1.00f, 0.30f},  {0.30, 79, 0.30f, -0.20f}};
     for (const Note& note : notes)
-        bell.AddTo(buffer, SoundBuffer::FramesFor(note.at), MidiFrequency(note.midi), note.gain, SoundPan::At(note.pan));
-    SoundReverb({.feedback = 0.78f, .damping = 0.3f, .wet = 0.35f}).Apply(buffer);
+        steps.Add([buffer, bell, note] {
+            bell->AddTo(*buffer, SoundBuffer::FramesFor(note.at), MidiFrequency(note.midi), note.gain,
+                        SoundPan::At(note.pan));
+        });
+    SoundReverb::AddSteps(steps, {.feedback = 0.78f, .damping = 0.3f, .wet = 0.35f}, buffer, buffer->Frames(),
+                          framesPerStep);
 }
 
 // What each sound is: its length is known before it is made, so a clip can be announced at once.
@@ -97,40 +114,43 @@ struct Recipe {
     double seconds;
     float peakDecibels;
     double fadeOutSeconds;
-    void (*render)(SoundBuffer&);
+    void (*addSteps)(Platform::SynthesisSteps&, const Buffer&, std::size_t framesPerStep);
 };
 
 const Recipe& RecipeOf(SoundEffect effect) {
     static const Recipe recipes[] = {
-        {"click_ui", 1, 0.075, -6, 0.02, &RenderClickUi},
-        {"click_hex", 1, 0.09, -6, 0.025, &RenderClickHex},
-        {"swap", 2, 0.45, -5, 0.05, &RenderSwap},
-        {"solved", 2, 2.8, -3, 0.6, &RenderSolved},
+        {"click_ui", 1, 0.075, -6, 0.02, &ClickUi},
+        {"click_hex", 1, 0.09, -6, 0.025, &ClickHex},
+        {"swap", 2, 0.45, -5, 0.05, &Swap},
+        {"solved", 2, 2.8, -3, 0.6, &Solved},
     };
     return recipes[static_cast<int>(effect)];
 }
-
-// Rendered, with the gentle edges and the headroom every one-shot sound shares.
-SoundBuffer Make(const Recipe& recipe) {
-    SoundBuffer buffer(recipe.channels, SoundBuffer::FramesFor(recipe.seconds));
-    recipe.render(buffer);
-    buffer.RemoveDc();
-    buffer.FadeEdges(0.0005, recipe.fadeOutSeconds);
-    buffer.NormalizePeak(recipe.peakDecibels);
-    return buffer;
-}
 }  // namespace
+
+// Rendered, then the gentle edges and the headroom every one-shot sound shares.
+Platform::SynthesisSteps SoundEffects::Steps(SoundEffect effect, std::size_t framesPerStep) {
+    const Recipe& recipe = RecipeOf(effect);
+    const auto buffer = std::make_shared<SoundBuffer>(recipe.channels, SoundBuffer::FramesFor(recipe.seconds));
+    Platform::SynthesisSteps steps([buffer] { return std::move(*buffer).TakeSamples(); });
+    recipe.addSteps(steps, buffer, framesPerStep);
+    steps.Add([buffer, &recipe] {
+        buffer->RemoveDc();
+        buffer->FadeEdges(0.0005, recipe.fadeOutSeconds);
+        buffer->NormalizePeak(recipe.peakDecibels);
+    });
+    return steps;
+}
 
 Platform::AudioClipPtr SoundEffects::Synthesize(SoundEffect effect) {
     const Recipe& recipe = RecipeOf(effect);
-    return Make(recipe).ToClip(recipe.name);
+    return SoundBuffer::ClipMadeNow(recipe.name, recipe.channels, Steps(effect, Platform::SynthesisSteps::AllInOne));
 }
 
 Platform::AudioClipPtr SoundEffects::SynthesizeInBackground(SoundEffect effect) {
     const Recipe& recipe = RecipeOf(effect);
-    return std::make_shared<const Platform::AudioClip>(recipe.name, SoundBuffer::SampleRate, recipe.channels,
-                                                       SoundBuffer::FramesFor(recipe.seconds),
-                                                       [&recipe](std::stop_token) { return Make(recipe).TakeSamples(); });
+    return SoundBuffer::ClipMadeOnTheSide(recipe.name, recipe.channels, SoundBuffer::FramesFor(recipe.seconds),
+                                          Steps(effect));
 }
 
 }  // namespace Assets

@@ -1,8 +1,7 @@
 #include "assets/SoundReverb.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
+#include <stdexcept>
 
 namespace Assets {
 
@@ -13,16 +12,34 @@ constexpr std::size_t stereoSpread = 23;
 constexpr float allpassFeedback = 0.5f;
 constexpr float inputGain = 0.03f;
 
+void Allpass(std::vector<float>& signal, std::vector<float>& line, std::size_t& index) {
+    for (float& sample : signal) {
+        const float delayed = line[index];
+        line[index] = sample + delayed * allpassFeedback;
+        sample = delayed - sample;
+        if (++index == line.size()) index = 0;
+    }
+}
+}  // namespace
+
+void SoundReverb::Start(int channels) {
+    _channels.assign(static_cast<std::size_t>(channels), {});
+    for (std::size_t c = 0; c < _channels.size(); ++c) {
+        const std::size_t spread = c * stereoSpread;
+        for (std::size_t k = 0; k < combDelays.size(); ++k) _channels[c].combs[k].assign(combDelays[k] + spread, 0.0f);
+        for (std::size_t k = 0; k < allpassDelays.size(); ++k)
+            _channels[c].allpasses[k].assign(allpassDelays[k] + spread, 0.0f);
+    }
+}
+
 // The four combs run side by side, in stretches where none of their delay lines wraps; their
 // states live in locals so the four feedback chains overlap in the processor.
-void Combs(const std::vector<float>& input, std::vector<float>& output, std::size_t spread, float feedback,
-           float damping) {
+void SoundReverb::Combs(Channel& channel, const std::vector<float>& input, std::vector<float>& output) const {
     static_assert(combDelays.size() == 4);
-    std::array<std::vector<float>, 4> lines;
-    std::array<std::size_t, 4> positions{};
-    for (std::size_t c = 0; c < 4; ++c) lines[c].assign(combDelays[c] + spread, 0.0f);
-    const float keep = 1 - damping;
-    float f0 = 0, f1 = 0, f2 = 0, f3 = 0;
+    auto& lines = channel.combs;
+    auto& positions = channel.combPositions;
+    const float feedback = _settings.feedback, damping = _settings.damping, keep = 1 - damping;
+    auto [f0, f1, f2, f3] = channel.combFilters;
     for (std::size_t i = 0; i < input.size();) {
         std::size_t stretch = input.size() - i;
         for (std::size_t c = 0; c < 4; ++c) stretch = std::min(stretch, lines[c].size() - positions[c]);
@@ -47,36 +64,37 @@ void Combs(const std::vector<float>& input, std::vector<float>& output, std::siz
         for (std::size_t c = 0; c < 4; ++c) positions[c] = (positions[c] + stretch) % lines[c].size();
         i += stretch;
     }
+    channel.combFilters = {f0, f1, f2, f3};
 }
 
-void Allpass(std::vector<float>& signal, std::size_t delay) {
-    std::vector<float> line(delay, 0.0f);
-    std::size_t index = 0;
-    for (float& sample : signal) {
-        const float delayed = line[index];
-        line[index] = sample + delayed * allpassFeedback;
-        sample = delayed - sample;
-        if (++index == delay) index = 0;
-    }
+void SoundReverb::AddSteps(Platform::SynthesisSteps& steps, Settings settings, std::shared_ptr<SoundBuffer> buffer,
+                           std::size_t frames, std::size_t framesPerStep) {
+    const auto reverb = std::make_shared<SoundReverb>(settings);
+    steps.AddRanges(frames, framesPerStep, [reverb, buffer = std::move(buffer)](std::size_t first, std::size_t count) {
+        reverb->Apply(*buffer, first, count);
+    });
 }
-}  // namespace
 
-void SoundReverb::Apply(SoundBuffer& buffer) const {
-    const std::size_t frames = buffer.Frames();
+void SoundReverb::Apply(SoundBuffer& buffer, std::size_t first, std::size_t count) {
+    if (first != _nextFrame) throw std::logic_error("reverb ranges must follow on from the last");
+    if (first + count > buffer.Frames()) throw std::out_of_range("reverb range past the buffer's end");
     const int channels = buffer.Channels();
-    std::vector<float> input(frames);
-    for (std::size_t f = 0; f < frames; ++f) {
+    if (first == 0) Start(channels);
+    std::vector<float> input(count);
+    for (std::size_t f = 0; f < count; ++f) {
         float sum = 0;
-        for (int c = 0; c < channels; ++c) sum += buffer.At(f, c);
+        for (int c = 0; c < channels; ++c) sum += buffer.At(first + f, c);
         input[f] = sum * inputGain / static_cast<float>(channels);
     }
+    std::vector<float> wet(count);
     for (int c = 0; c < channels; ++c) {
-        const std::size_t spread = static_cast<std::size_t>(c) * stereoSpread;
-        std::vector<float> wet(frames);
-        Combs(input, wet, spread, _settings.feedback, _settings.damping);
-        for (std::size_t delay : allpassDelays) Allpass(wet, delay + spread);
-        for (std::size_t f = 0; f < frames; ++f) buffer.At(f, c) += _settings.wet * wet[f];
+        Channel& channel = _channels[static_cast<std::size_t>(c)];
+        Combs(channel, input, wet);
+        for (std::size_t k = 0; k < allpassDelays.size(); ++k)
+            Allpass(wet, channel.allpasses[k], channel.allpassPositions[k]);
+        for (std::size_t f = 0; f < count; ++f) buffer.At(first + f, c) += _settings.wet * wet[f];
     }
+    _nextFrame = first + count;
 }
 
 }  // namespace Assets

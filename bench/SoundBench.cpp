@@ -1,7 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
 #include "assets/MusicTrack.h"
 #include "assets/SoundEffects.h"
+#include "platform/audio/SynthesisSteps.h"
 
 namespace {
 
@@ -20,5 +25,41 @@ void SoundSynthesizeEffects(benchmark::State& state) {
     }
 }
 BENCHMARK(SoundSynthesizeEffects)->Unit(benchmark::kMillisecond);
+
+// Without threads the web page runs these steps between its frames: the longest step is the
+// worst delay a frame can get from them, and making the steps costs the caller at once.
+void SoundSteps(benchmark::State& state, const std::function<Platform::SynthesisSteps()>& make) {
+    using Clock = std::chrono::steady_clock;
+    const auto milliseconds = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double longest = 0, making = 0, steps = 0;
+    for (auto _ : state) {
+        const auto made = Clock::now();
+        Platform::SynthesisSteps synthesis = make();
+        making = std::max(making, milliseconds(Clock::now() - made));
+        steps = static_cast<double>(synthesis.StepsLeft());
+        while (!synthesis.Done()) {
+            const auto start = Clock::now();
+            synthesis.RunNext();
+            longest = std::max(longest, milliseconds(Clock::now() - start));
+        }
+        benchmark::DoNotOptimize(synthesis.TakeSamples());
+    }
+    state.counters["steps"] = steps;
+    state.counters["longest_step_ms"] = longest;
+    state.counters["making_ms"] = making;
+}
+BENCHMARK_CAPTURE(SoundSteps, music, [] { return Assets::MusicTrack::Steps(); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoundSteps, click_ui, [] {
+    return Assets::SoundEffects::Steps(Assets::SoundEffect::ClickUi);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoundSteps, click_hex, [] {
+    return Assets::SoundEffects::Steps(Assets::SoundEffect::ClickHex);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoundSteps, swap, [] {
+    return Assets::SoundEffects::Steps(Assets::SoundEffect::Swap);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoundSteps, solved, [] {
+    return Assets::SoundEffects::Steps(Assets::SoundEffect::Solved);
+})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "platform/audio/AudioClip.h"
 
-#include <chrono>
 #include <stdexcept>
+
+#include "platform/audio/PendingSynthesis.h"
 
 namespace Platform {
 
@@ -26,30 +27,20 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
     _samples = std::move(samples);
 }
 
-AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::size_t frames, Synthesis synthesis)
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::size_t frames, SynthesisSteps synthesis)
     : AudioClip(std::move(name), sampleRate, channels, frames * static_cast<std::size_t>(channels)) {
-    std::promise<std::vector<float>> promise;
-    _arriving = promise.get_future();
-    _worker = std::jthread([promise = std::move(promise), synthesis = std::move(synthesis)](std::stop_token stop) mutable {
-        try {
-            promise.set_value(synthesis(stop));
-        } catch (...) {
-            promise.set_exception(std::current_exception());
-        }
-    });
+    _pending = std::make_unique<PendingSynthesis>(std::move(synthesis));
 }
 
 AudioClip::~AudioClip() = default;
 
-bool AudioClip::Ready() const {
-    return !_arriving.valid() || _arriving.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
+bool AudioClip::Ready() const { return !_pending || _pending->Done(); }
 
 void AudioClip::Arrive() const {
     std::call_once(_arrival, [this] {
-        if (!_arriving.valid()) return;
+        if (!_pending) return;
         try {
-            std::vector<float> samples = _arriving.get();
+            std::vector<float> samples = _pending->TakeSamples();
             if (samples.size() != _frames * static_cast<std::size_t>(_channels))
                 throw std::logic_error("audio clip " + _name + ": synthesized at another length than announced");
             _samples = std::move(samples);
@@ -60,7 +51,7 @@ void AudioClip::Arrive() const {
     if (_failure) std::rethrow_exception(_failure);
 }
 
-// A clip made on a worker thread holds floats from the start, so this never waits.
+// A clip made on the side holds floats from the start, so this never waits.
 SampleFormat AudioClip::Format() const {
     return std::holds_alternative<std::vector<float>>(_samples) ? SampleFormat::Float32 : SampleFormat::Int16;
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace Platform {
@@ -21,6 +22,9 @@ public:
     explicit SynthesisSteps(Samples samples);
 
     void Add(Step step);
+    // A `perStep` that takes every item in a single step.
+    static constexpr std::size_t AllInOne = std::numeric_limits<std::size_t>::max();
+
     // One step per `perStep` items of `total` (the last takes what is left), each told its range.
     void AddRanges(std::size_t total, std::size_t perStep, Range range);
 

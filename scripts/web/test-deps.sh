@@ -7,7 +7,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 lock_dir=$here/../../tests/web
 
 missing=()
-command -v "${QUILLORA_CHROMIUM:-chromium}" >/dev/null 2>&1 || missing+=(chromium)
+# A browser of the user's own, named by QUILLORA_CHROMIUM, takes the place of Debian's.
+[ -n "${QUILLORA_CHROMIUM:-}" ] || command -v chromium >/dev/null 2>&1 || missing+=(chromium)
 command -v node >/dev/null 2>&1 || missing+=(nodejs npm)
 command -v python3 >/dev/null 2>&1 || missing+=(python3)
 if [ ${#missing[@]} -gt 0 ]; then

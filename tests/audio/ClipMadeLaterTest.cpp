@@ -5,7 +5,6 @@
 #include <future>
 #include <memory>
 #include <stdexcept>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -20,19 +19,19 @@ namespace {
 
 using Platform::AudioClip;
 using Platform::AudioSource;
+using Platform::SynthesisSteps;
 
 constexpr float frame = 1.0f / 60.0f;
 constexpr std::size_t frames = 4410;  // a tenth of a second, mono
 
-// A synthesis that delivers only when the test lets it: the clip's state can be looked at
+// A synthesis whose one step ends only when the test lets it: the clip's state can be looked at
 // while the worker still holds it.
 class HeldSynthesis {
 public:
-    AudioClip::Synthesis Make(std::size_t samples) {
-        return [this, samples](std::stop_token) {
-            _release.wait();
-            return std::vector<float>(samples, 0.25f);
-        };
+    SynthesisSteps Make(std::size_t samples) {
+        SynthesisSteps steps([samples] { return std::vector<float>(samples, 0.25f); });
+        steps.Add([release = _release] { release.wait(); });
+        return steps;
     }
     void Release() { _gate.set_value(); }
 
@@ -60,29 +59,35 @@ TEST(ClipMadeLater, KnowsItsLengthAtOnceAndItsSamplesOnceMade) {
 }
 
 TEST(ClipMadeLater, ASynthesisAtAnotherLengthOrFailingFailsEveryRead) {
-    const AudioClip shorter("short", 44100, 1, frames, [](std::stop_token) { return std::vector<float>(frames - 1); });
+    const AudioClip shorter("short", 44100, 1, frames, SynthesisSteps([] { return std::vector<float>(frames - 1); }));
     EXPECT_THROW(shorter.Bytes(), std::logic_error);
     EXPECT_THROW(shorter.Sample(0, 0), std::logic_error);
 
-    const AudioClip failing("failing", 44100, 2, frames, [](std::stop_token) -> std::vector<float> {
-        throw std::runtime_error("no room");
-    });
+    SynthesisSteps failingSteps([] { return std::vector<float>(2 * frames); });
+    failingSteps.Add([] { throw std::runtime_error("no room"); });
+    const AudioClip failing("failing", 44100, 2, frames, std::move(failingSteps));
     EXPECT_THROW(failing.Bytes(), std::runtime_error);
     EXPECT_THROW(failing.Bytes(), std::runtime_error);
 }
 
-// Quitting during the start-up must not wait for a long synthesis to finish.
-TEST(ClipMadeLater, DestroyingTheClipStopsTheWork) {
-    std::atomic<bool> started = false, sawStop = false;
-    auto clip = std::make_unique<AudioClip>("endless", 44100, 1, frames, [&](std::stop_token stop) {
-        started = true;
-        while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        sawStop = true;
-        return std::vector<float>();
-    });
-    while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// Quitting during the start-up must not wait for a long synthesis to finish: the worker stops
+// after the step it is in.
+TEST(ClipMadeLater, DestroyingTheClipStopsTheWorkBetweenSteps) {
+    constexpr int stepCount = 1000;  // a second of work
+    std::atomic<int> stepsRun = 0;
+    SynthesisSteps steps([] { return std::vector<float>(frames); });
+    for (int i = 0; i < stepCount; ++i)
+        steps.Add([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++stepsRun;
+        });
+    auto clip = std::make_unique<AudioClip>("long", 44100, 1, frames, std::move(steps));
+    while (stepsRun == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     clip.reset();
-    EXPECT_TRUE(sawStop);
+    const int stepsAtStop = stepsRun;
+    EXPECT_LT(stepsAtStop, stepCount / 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(stepsRun, stepsAtStop) << "a step ran after the clip was gone";
 }
 
 class SourceOfALaterClip : public testing::Test {

@@ -1,0 +1,85 @@
+// Figures of the web site in headless Chromium, served from 127.0.0.1: what the page transfers,
+// how soon it draws, the frame work on a Huge board while cells move, and how long a swap's
+// commit takes to reach IndexedDB.
+import { readFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import { launchPhone, median, openGame, percentile, serveStatic, siteDir } from '../../tests/web/site.mjs';
+
+const runs = 5;
+const hugeSwaps = [[[-1, -1], [0, 1]], [[0, -1], [-1, 1]], [[-1, 0], [0, 0]], [[0, 1], [-1, -1]], [[-1, 1], [0, -1]], [[0, 0], [-1, 0]]];
+
+// Every body the server sent for one load, each compressed on its own with zlib at level 9.
+function transfer(served) {
+  const rows = served.map(({ path, file }) => {
+    const body = readFileSync(file);
+    return { path, bytes: body.length, gzipped: gzipSync(body, { level: 9 }).length };
+  });
+  const total = rows.reduce((sum, row) => ({ bytes: sum.bytes + row.bytes, gzipped: sum.gzipped + row.gzipped }),
+    { bytes: 0, gzipped: 0 });
+  return { rows, total };
+}
+
+const firstFrameAt = (game) => game.page.evaluate(() => window.quillora.firstFrameAt);
+
+async function coldFirstFrames(url) {
+  const times = [];
+  for (let run = 0; run < runs; ++run) {
+    const browser = await launchPhone();
+    times.push(await firstFrameAt(await openGame(browser.context, url)));
+    await browser.close();
+  }
+  return times;
+}
+
+async function warmFirstFrames(game) {
+  const times = [];
+  for (let run = 0; run < runs; ++run) {
+    await game.reload();
+    times.push(await firstFrameAt(game));
+  }
+  return times;
+}
+
+// The frames of each swap's flight and each swap's write-back, on level 1 of Huge.
+async function swapFigures(game) {
+  await game.openLevel('Huge', 1);
+  const frames = [];
+  for (const pair of hugeSwaps) {
+    await game.page.evaluate(() => { window.quillora.frameWork.length = 0; });
+    await game.swap(...pair);
+    frames.push(...await game.page.evaluate(() => [...window.quillora.frameWork]));
+  }
+  await game.wait(1);
+  const writes = await game.page.evaluate(() => window.quillora.storeWrites.map((w) => w.writtenAt - w.committedAt));
+  return { frames, writes: writes.slice(-hugeSwaps.length) };
+}
+
+const ms = (value) => `${value.toFixed(1)} ms`;
+const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+
+async function main() {
+  const server = await serveStatic(siteDir());
+  const browser = await launchPhone();
+  try {
+    const game = await openGame(browser.context, server.url);
+    const loaded = transfer(server.served);
+    const warm = await warmFirstFrames(game);
+    const cold = await coldFirstFrames(server.url);
+    const { frames, writes } = await swapFigures(game);
+
+    console.log('| file | bytes | gzip -9 |\n|---|---|---|');
+    for (const row of [...loaded.rows, { path: 'total', ...loaded.total }])
+      console.log(`| ${row.path} | ${kib(row.bytes)} | ${kib(row.gzipped)} |`);
+    console.log('\n| figure | value |\n|---|---|');
+    console.log(`| first drawn frame after navigation, cold (median of ${runs}) | ${ms(median(cold))} |`);
+    console.log(`| first drawn frame after navigation, warm reload (median of ${runs}) | ${ms(median(warm))} |`);
+    console.log(`| frame work on Huge 1 while cells move (${frames.length} frames), median / p95 | ` +
+      `${ms(median(frames))} / ${ms(percentile(frames, 95))} |`);
+    console.log(`| swap landed to its commit in IndexedDB (median of ${writes.length}) | ${ms(median(writes))} |`);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+await main();

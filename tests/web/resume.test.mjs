@@ -1,0 +1,45 @@
+// A page closed right after a swap lands, opened again in the same profile, shows that swap.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchKeptPhone, meanDifference, openGame, startGame } from './site.mjs';
+
+const closeAfterLandingMs = 200;
+// Pairs of movable cells of Small 1; no single swap of them solves it.
+const swaps = [[[-1, 0], [1, -1]], [[0, 0], [-2, 1]], [[-1, 1], [1, 0]], [[-2, 0], [2, -1]], [[-2, 2], [2, 0]]];
+const cellBox = 40;  // CSS pixels around a cell's centre
+
+async function cellPixels(game, [q, r]) {
+  const { x, y } = await game.locateHex(q, r);
+  return game.pixels({ x: x - cellBox / 2, y: y - cellBox / 2, width: cellBox, height: cellBox });
+}
+
+// Whether the board shown now has the two cells changed since `before`, and a third one not.
+async function showsSwap(game, pair, untouched, before) {
+  const now = await Promise.all([...pair, untouched].map((cell) => cellPixels(game, cell)));
+  const changed = now.map((pixels, i) => meanDifference(pixels, before[i]));
+  return { resumed: changed[0] > 5 && changed[1] > 5 && changed[2] < 2, changed };
+}
+
+test('a page closed 200 ms after a swap landed resumes with that swap', async (t) => {
+  const started = await startGame(t, { launch: launchKeptPhone });
+  const { server, browser } = started;
+  let { game } = started;
+  await game.openLevel('Small', 1);
+
+  const outcomes = [];
+  for (const [index, pair] of swaps.entries()) {
+    const untouched = swaps[(index + 1) % swaps.length][0];
+    const before = await Promise.all([...pair, untouched].map((cell) => cellPixels(game, cell)));
+    await game.swap(...pair);
+    await game.page.waitForTimeout(closeAfterLandingMs);
+    await game.page.close();
+
+    game = await openGame(browser.context, server.url);
+    await game.tapText('Small 1', 2);
+    outcomes.push(await showsSwap(game, pair, untouched, before));
+  }
+  await game.screenshot('resume-last.png');
+  const resumed = outcomes.filter((outcome) => outcome.resumed).length;
+  t.diagnostic(`resumed ${resumed} of ${swaps.length} closes`);
+  assert.equal(resumed, swaps.length, `differences per round (two swapped, one untouched): ${JSON.stringify(outcomes)}`);
+});
