@@ -1,8 +1,6 @@
 #pragma once
 
-#include <future>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "platform/audio/SynthesisSteps.h"
@@ -24,9 +22,11 @@ public:
     std::vector<float> TakeSamples();
 
 private:
+    // The desktop's thread; the web's library has no std::jthread to name here, and needs none.
+    struct Worker;
+
     std::shared_ptr<SynthesisSteps> _steps;
-    std::future<void> _finished;  // the worker's word that the last step has run
-    std::jthread _worker;         // last: stopped and joined before the steps it runs are gone
+    std::unique_ptr<Worker> _worker;  // last: stopped and joined before the steps it runs are gone
 };
 
 }  // namespace Platform
