@@ -41,7 +41,7 @@ unpacked() {  # the unpacked source tree of a package, fetched once per version
 
 cmake_build() {  # NAME SOURCE_DIR CMAKE_OPTIONS...
   local name=$1 src=$2; shift 2
-  emcmake cmake -S "$src" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S "$src" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >>"$log" 2>&1
   cmake --build "$work/$name" -j "$jobs" >>"$log" 2>&1
@@ -49,9 +49,11 @@ cmake_build() {  # NAME SOURCE_DIR CMAKE_OPTIONS...
 }
 
 build_sdl_family() {
-  # No threads: the page then plays from any static server (see the README).
+  # No threads: the page then plays from any static server (see the README). Nor the parts
+  # of SDL the game never starts, which only make the download longer.
   cmake_build sdl2 "$(unpacked libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF \
+    -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF
   cmake_build sdl2-ttf "$(unpacked libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
     -DSDL2TTF_SAMPLES=OFF -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" \
     -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
@@ -76,7 +78,11 @@ build_sqlite() {
   local src; src=$(unpacked sqlite3)
   mkdir -p "$work/sqlite"
   (cd "$work/sqlite" && "$src/configure" >>"$log" 2>&1 && make -j "$jobs" sqlite3.c >>"$log" 2>&1)
-  emcc -O2 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -c "$work/sqlite/sqlite3.c" \
+  # One connection on one thread, and none of the SQL functions the store never calls.
+  emcc -Os -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_JSON -DSQLITE_OMIT_DEPRECATED \
+    -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_DEFAULT_MEMSTATUS=0 \
+    -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_UTF16 \
+    -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_MAX_EXPR_DEPTH=0 -c "$work/sqlite/sqlite3.c" \
     -o "$work/sqlite/sqlite3.o" >>"$log" 2>&1
   mkdir -p "$prefix/lib" "$prefix/include"
   emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite/sqlite3.o"
