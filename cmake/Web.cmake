@@ -8,10 +8,12 @@ set(prefix ${QUILLORA_WEB_PREFIX})
 
 # No threads: the page then plays from any static file server, without the cross-origin
 # isolation that shared memory would need. Exceptions are part of the game's error handling.
-add_compile_options(-fexceptions)
+# Optimized for size across the whole program (-Os from MinSizeRel, and link-time
+# optimization): the download is what a player waits for.
+add_compile_options(-fexceptions -flto)
+add_link_options(-fexceptions -flto)
 # Its C++ library has the coroutine types only under std::experimental (see platform/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
 
 # A file under platform/web/ replaces the file of the same path under platform/; the few
 # desktop files that have no counterpart on the web are left out by name.

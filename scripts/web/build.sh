@@ -24,7 +24,7 @@ for face in DejaVuSans DejaVuSans-Bold; do
     --layout-features='*' --drop-tables+=FFTM --output-file="$fonts/$face.ttf"
 done
 
-emcmake cmake 2>/dev/null -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake 2>/dev/null -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DQUILLORA_WERROR="$([ "${CI:-}" = true ] && echo ON || echo OFF)" \
   -DQUILLORA_WEB_PREFIX="$prefix" "-DQUILLORA_WEB_FONTS=$fonts/DejaVuSans.ttf;$fonts/DejaVuSans-Bold.ttf" >/dev/null
 cmake --build "$build" -j "$jobs"
