@@ -40,6 +40,7 @@ test('a page closed 200 ms after a swap landed resumes with that swap', async (t
   }
   await game.screenshot('resume-last.png');
   const resumed = outcomes.filter((outcome) => outcome.resumed).length;
-  t.diagnostic(`resumed ${resumed} of ${swaps.length} closes`);
-  assert.equal(resumed, swaps.length, `differences per round (two swapped, one untouched): ${JSON.stringify(outcomes)}`);
+  const differences = outcomes.map((outcome) => outcome.changed.map((value) => value.toFixed(1)).join('/'));
+  t.diagnostic(`resumed ${resumed} of ${swaps.length} closes; differences (swapped/swapped/untouched): ${differences.join(' ')}`);
+  assert.equal(resumed, swaps.length);
 });
