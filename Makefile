@@ -98,7 +98,7 @@ verify-levels: configure
 # emscripten and builds the libraries once into ~/.cache/quillora).
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
-.PHONY: web serve-web test-web
+.PHONY: web serve-web test-web figures-web
 web:
 	@WEB_BUILD=$(abspath $(WEB_BUILD)) JOBS=$(JOBS) scripts/web/build.sh >/dev/null
 
@@ -106,6 +106,15 @@ web:
 serve-web: web
 	@echo "Quillora on http://127.0.0.1:$(WEB_PORT)/"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+# The site played in headless Chromium as a phone (scripts/web/test.sh installs Chromium and
+# playwright-core once into ~/.cache/quillora).
+test-web: web
+	@scripts/web/test.sh $(WEB_BUILD)/site
+
+# Transfer, first frame, frame work and store writes of the site in headless Chromium.
+figures-web: web
+	@scripts/web/figures.sh $(WEB_BUILD)/site
 
 clean:
 	@rm -rf $(BUILD) $(WEB_BUILD)

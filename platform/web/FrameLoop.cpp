@@ -4,10 +4,15 @@
 #include <emscripten/html5.h>
 
 #include "platform/Runtime.h"
+#include "platform/audio/MainThreadSynthesis.h"
 
 namespace Platform {
 
 namespace {
+
+// Sounds still being made get this much of each frame after the frame's own work: enough to
+// finish the music within the first second, little enough that no frame is late.
+constexpr double synthesisSecondsPerFrame = 0.003;
 
 struct Loop {
     Runtime* runtime = nullptr;
@@ -33,6 +38,7 @@ void Frame() {
     loop.last = start;
     ++loop.frames;
     EM_ASM({ Module.quilloraFrameDrawn($0); }, emscripten_get_now() - start);
+    if (!MainThreadSynthesis::Shared().Idle()) MainThreadSynthesis::Shared().Pump(synthesisSecondsPerFrame);
     if (Over()) End();
 }
 
