@@ -1,14 +1,14 @@
 // A store damaged inside IndexedDB costs the saved game, not the start.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { randomBytes } from 'node:crypto';
 import { openGame, solveFirstLevel, startGame } from './site.mjs';
 
 const storeFile = '/data/prefs.sqlite3';
 
-// Writes random bytes over the store file's entry in IDBFS's database.
-function overwriteStoreFile(page, bytes) {
-  return page.evaluate(([key, noise]) => new Promise((done, fail) => {
+// Writes over the store file's entry in IDBFS's database what `change` makes of its bytes.
+function overwriteStoreFile(page, change) {
+  return page.evaluate(([key, changeSource]) => new Promise((done, fail) => {
+    const changed = new Function('bytes', `return (${changeSource})(bytes);`);
     const opening = indexedDB.open('/data');
     opening.onerror = () => fail(opening.error);
     opening.onsuccess = () => {
@@ -17,24 +17,40 @@ function overwriteStoreFile(page, bytes) {
       const reading = files.get(key);
       reading.onsuccess = () => {
         if (!reading.result) return fail(new Error(`no entry ${key} in IndexedDB`));
-        files.put({ ...reading.result, timestamp: new Date(), contents: new Uint8Array(noise) }, key);
+        const contents = changed(new Uint8Array(reading.result.contents));
+        files.put({ ...reading.result, timestamp: new Date(), contents }, key);
       };
       transaction.oncomplete = () => { opening.result.close(); done(); };
       transaction.onerror = () => fail(transaction.error);
     };
-  }), [storeFile, [...bytes]]);
+  }), [storeFile, change.toString()]);
 }
 
-test('a damaged store starts a fresh game with one error line about it', async (t) => {
-  const { server, browser, game: played } = await startGame(t);
-  await solveFirstLevel(played);
-  await played.page.goto(`${server.url}no-game-here`);  // the same origin, the game stopped
-  await overwriteStoreFile(played.page, randomBytes(8192));
-  await played.page.close();
+const damages = [
+  {
+    name: 'random bytes',
+    change: () => crypto.getRandomValues(new Uint8Array(8192)),
+  },
+  {
+    // Bytes 18 and 19 of an SQLite file name the file format; above 2 it is one that a later
+    // SQLite wrote and this one may neither read nor write.
+    name: 'a file format newer than this SQLite',
+    change: (bytes) => { bytes[18] = 3; bytes[19] = 3; return bytes; },
+  },
+];
 
-  const game = await openGame(browser.context, server.url);
-  await game.locate('Play');  // no "Tiny 2": the solve is gone with the store
-  const reports = game.errors.filter((line) => line.startsWith('quillora: '));
-  assert.equal(reports.length, 1, `the game's error lines: ${JSON.stringify(game.errors)}`);
-  assert.match(reports[0], /preferences file \/data\/prefs\.sqlite3 is unusable .*moved it to \/data\/prefs\.sqlite3\.corrupt-/);
-});
+for (const { name, change } of damages) {
+  test(`a store with ${name} starts a fresh game with one error line about it`, async (t) => {
+    const { server, browser, game: played } = await startGame(t);
+    await solveFirstLevel(played);
+    await played.page.goto(`${server.url}no-game-here`);  // the same origin, the game stopped
+    await overwriteStoreFile(played.page, change);
+    await played.page.close();
+
+    const game = await openGame(browser.context, server.url);
+    await game.locate('Play');  // no "Tiny 2": the solve is gone with the store
+    const reports = game.errors.filter((line) => line.startsWith('quillora: '));
+    assert.equal(reports.length, 1, `the game's error lines: ${JSON.stringify(game.errors)}`);
+    assert.match(reports[0], /preferences file \/data\/prefs\.sqlite3 is unusable .*moved it to \/data\/prefs\.sqlite3\.corrupt-/);
+  });
+}
