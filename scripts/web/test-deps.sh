@@ -6,18 +6,14 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 lock_dir=$here/../../tests/web
 
-missing=()
+packages=()
 # A browser of the user's own, named by QUILLORA_CHROMIUM, takes the place of Debian's.
-[ -n "${QUILLORA_CHROMIUM:-}" ] || command -v chromium >/dev/null 2>&1 || missing+=(chromium)
-command -v node >/dev/null 2>&1 || missing+=(nodejs npm)
-command -v python3 >/dev/null 2>&1 || missing+=(python3)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq >&2
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+[ -n "${QUILLORA_CHROMIUM:-}" ] || command -v chromium >/dev/null 2>&1 || packages+=(chromium)
+# emscripten brings Debian's node without npm: each is looked for on its own.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+command -v python3 >/dev/null 2>&1 || packages+=(python3)
+[ ${#packages[@]} -eq 0 ] || "$here/../packages.sh" "${packages[@]}"
 
 key=$(sha256sum "$lock_dir/package-lock.json" | cut -c1-16)
 folder=${XDG_CACHE_HOME:-$HOME/.cache}/quillora/web-node-$key
