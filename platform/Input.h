@@ -20,7 +20,15 @@ public:
     static bool PointerHeld() { return _held; }
     static Vector2 PointerPosition() { return _position; }
     static bool BackDown() { return _frame.backDown; }
-    static bool BackUp() { return _frame.backUp; }
+    // Whoever asks while the back key came up takes it: that is the game's back action.
+    static bool BackUp() {
+        _frame.backTaken = _frame.backTaken || _frame.backUp;
+        return _frame.backUp;
+    }
+    // Whether this frame's back key came up and something in the game took it; a page uses it
+    // to tell a back the game handled from one that should leave the page.
+    static bool BackCameUp() { return _frame.backUp; }
+    static bool BackTaken() { return _frame.backTaken; }
     static float Wheel() { return _frame.wheel; }
     static bool KeyDown(Key key) { return _frame.keys & (1u << key); }
 
@@ -35,6 +43,7 @@ private:
         bool pointerUp = false;
         bool backDown = false;
         bool backUp = false;
+        bool backTaken = false;
         float wheel = 0;
         unsigned keys = 0;
     };

@@ -9,9 +9,49 @@
   let frames = 0;
   page.ready = new Promise((resolve) => { page.resolveReady = resolve; });
 
-  // The game's screen is the page: its size in CSS pixels when the game starts. Nothing of
-  // the address is read: a link must not be able to change what the game does.
-  Module['arguments'] = ['--size', `${window.innerWidth}x${window.innerHeight}`];
+  // The game's screen is the page: its size in CSS pixels when the game starts, and the part of
+  // it clear of a notch and the home bar. Nothing of the address is read: a link must not be
+  // able to change what the game does.
+  function safeAreaInsets() {
+    const probe = document.createElement('div');
+    probe.style.cssText = 'position:fixed;visibility:hidden;padding:env(safe-area-inset-top,0px) '
+      + 'env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+    document.body.appendChild(probe);
+    const style = getComputedStyle(probe);
+    const insets = ['Top', 'Right', 'Bottom', 'Left'].map((side) => Math.round(parseFloat(style[`padding${side}`]) || 0));
+    probe.remove();
+    return insets;
+  }
+  const [width, height] = [window.innerWidth, window.innerHeight];
+  const [top, right, bottom, left] = safeAreaInsets();
+  Module['arguments'] = ['--size', `${width}x${height}`,
+    '--safe-area', `${left},${top},${Math.max(1, width - left - right)},${Math.max(1, height - top - bottom)}`];
+
+  // The game keeps a history entry of its own, made at the player's first touch or key (an
+  // entry made before any is one the browser's back button may skip), so that the phone's back
+  // gesture comes to the game as its back key; one the game did not take leaves the page.
+  let ownEntry = false;
+  function keepOwnEntry() {
+    if (ownEntry) return;
+    history.pushState({ quillora: true }, '');
+    ownEntry = true;
+  }
+  for (const type of ['pointerdown', 'touchstart', 'keydown']) window.addEventListener(type, keepOwnEntry, true);
+  window.addEventListener('popstate', () => {
+    if (!ownEntry) return;
+    ownEntry = false;
+    Module.ccall('quillora_back', null, [], []);
+  });
+  Module['quilloraBackAnswered'] = function (taken) {
+    if (taken) keepOwnEntry();
+    else history.back();
+  };
+
+  // Sound rests while the page is hidden; the browser lets it go on once the page is back.
+  document.addEventListener('visibilitychange', () => {
+    const audio = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (audio) document.hidden ? audio.suspend() : audio.resume();
+  });
 
   // Beside the packaged files' own step, which is already there.
   Module['preRun'] = Module['preRun'] || [];

@@ -5,6 +5,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/audio/MainThreadSynthesis.h"
+#include "platform/web/PageHistory.h"
 
 namespace Platform {
 
@@ -38,6 +39,7 @@ void Frame() {
     loop.last = start;
     ++loop.frames;
     EM_ASM({ Module.quilloraFrameDrawn($0); }, emscripten_get_now() - start);
+    PageHistory::AfterFrame();
     if (!MainThreadSynthesis::Shared().Idle()) MainThreadSynthesis::Shared().Pump(synthesisSecondsPerFrame);
     if (Over()) End();
 }

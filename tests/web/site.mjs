@@ -123,9 +123,10 @@ export async function launchKeptPhone() {
   return { context, close: () => context.close() };
 }
 
-// Opens the game in a new page of the context and waits for its first drawn frame.
-export async function openGame(context, url) {
-  const game = new Game(await context.newPage());
+// Opens the game in a page of the context (a new one unless given) and waits for its first
+// drawn frame.
+export async function openGame(context, url, page = undefined) {
+  const game = new Game(page ?? await context.newPage());
   game.response = await game.page.goto(url);
   await game.started();
   return game;
@@ -137,8 +138,9 @@ export async function startGame(t, { serve = serveStatic, launch = launchPhone, 
   const server = await serve(siteDir());
   const browser = await launch();
   t.after(() => Promise.all([browser.close(), server.close()]));
-  beforeOpening(browser.context);
-  return { server, browser, game: await openGame(browser.context, server.url) };
+  const page = await browser.context.newPage();
+  await beforeOpening(browser.context, page);
+  return { server, browser, game: await openGame(browser.context, server.url, page) };
 }
 
 // One page of the game: its console lines, and the script commands and taps that drive it.
