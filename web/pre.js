@@ -53,6 +53,12 @@
     if (audio) document.hidden ? audio.suspend() : audio.resume();
   });
 
+  // Whoever hosts the site may put a settings file beside index.html (the desktop's --settings
+  // FILE: the statistics server, the ad units); asked for at once, while the game downloads.
+  const siteSettings = fetch('settings.json', { cache: 'no-store' })
+    .then((response) => (response.ok ? response.arrayBuffer() : null))
+    .catch(() => null);
+
   // Beside the packaged files' own step, which is already there.
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {
@@ -62,6 +68,14 @@
     FS.syncfs(true, (error) => {
       if (error) console.error(`quillora: the saved game could not be read from IndexedDB (${error})`);
       removeRunDependency('quillora-data');
+    });
+    addRunDependency('quillora-settings');
+    siteSettings.then((settings) => {
+      if (settings) {
+        FS.writeFile('/settings.json', new Uint8Array(settings));
+        Module['arguments'].push('--settings', '/settings.json');
+      }
+      removeRunDependency('quillora-settings');
     });
   });
 
