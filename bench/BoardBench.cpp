@@ -41,11 +41,11 @@ const std::pair<int, int> EdgeDeltas[] = {{1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {0, 
 
 // A solved hexagon: each shared edge carries one path number on both sides; the edges of one
 // path within a cell are joined in pairs, an odd one out ends at the centre.
-Level HugeLevel()
+Level HugeLevel(int radius = BoardRadius)
 {
     std::vector<std::pair<int, int>> positions;
-    for (int q = -BoardRadius; q <= BoardRadius; ++q) {
-        for (int r = std::max(-BoardRadius, -q - BoardRadius); r <= std::min(BoardRadius, -q + BoardRadius); ++r) {
+    for (int q = -radius; q <= radius; ++q) {
+        for (int r = std::max(-radius, -q - radius); r <= std::min(radius, -q + radius); ++r) {
             positions.push_back({q, r});
         }
     }
@@ -188,6 +188,28 @@ void BoardLayoutHuge(benchmark::State& state)
     ReportCells(state, host->Grid());
 }
 
+// A whole level start as the game controller makes it: board work, the board's art drawn for its
+// size, the cells set to emerge. Argument 1 alternates the Huge board with a smaller one (61
+// cells), so that every start finds the art at the other size; 0 starts the Huge board each time.
+void BoardStartHuge(benchmark::State& state)
+{
+    std::optional<GameSceneHost> host;
+    if (!OpenWindowedHost(host, state)) return;
+    const Level levels[] = {HugeLevel(), HugeLevel(BoardRadius - 1)};
+    const std::size_t kinds = state.range(0) == 0 ? 1 : 2;
+    std::size_t start = 0;
+    for (auto _ : state) {
+        host->Grid().EmptyGrid();
+        host->Grid().LoadGrid(levels[start++ % kinds]);
+        host->Container().AdjustGridContainer();
+        host->Grid().LevelStarted();
+        state.PauseTiming();
+        host->Frames(1);
+        state.ResumeTiming();
+    }
+    state.SetLabel(kinds == 1 ? "same size" : "sizes alternate");
+}
+
 std::vector<Game::ComposedHexCell*> ComposedCells(Game::HexGrid& grid)
 {
     std::vector<Game::ComposedHexCell*> composed;
@@ -242,6 +264,7 @@ void BoardFrameHugeComposed(benchmark::State& state) { DrawHugeBoard(state, true
 BENCHMARK(SolutionCheckHuge)->Unit(benchmark::kNanosecond);
 BENCHMARK(SolutionCheckHugeFirst)->Unit(benchmark::kNanosecond);
 BENCHMARK(BoardLayoutHuge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardStartHuge)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoardComposeHuge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoardFrameHugeParts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoardFrameHugeComposed)->Unit(benchmark::kMillisecond);

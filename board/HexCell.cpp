@@ -123,21 +123,11 @@ int HexCell::CalculateEdgeDistance(const PathLineData& pathLineData) {
 }
 
 const Platform::Sprite& HexCell::GetSprite(const PathLineData& pathLineData) const {
-    switch (CalculateEdgeDistance(pathLineData)) {
-        case 0: return _references->Line0Sprite;
-        case 1: return _references->Line1Sprite;
-        case 2: return _references->Line2Sprite;
-        default: return _references->Line3Sprite;
-    }
+    return _references->Art.Lines[CalculateEdgeDistance(pathLineData)];
 }
 
 const Platform::Sprite& HexCell::GetBorderSprite(const PathLineData& pathLineData) const {
-    switch (CalculateEdgeDistance(pathLineData)) {
-        case 0: return _references->LineBorder0Sprite;
-        case 1: return _references->LineBorder1Sprite;
-        case 2: return _references->LineBorder2Sprite;
-        default: return _references->LineBorder3Sprite;
-    }
+    return _references->Art.LineBorders[CalculateEdgeDistance(pathLineData)];
 }
 
 // The sprites are drawn from the top side (edge 4); turning by 240 − 60·a puts that end on edge a,
@@ -164,7 +154,7 @@ Platform::Color HexCell::GetBorderColor(const PathLineData& pathLineData) const 
 
 // One shape per path colour, so paths that share colour 4 share its shape too.
 const Platform::Sprite& HexCell::GetMarkSprite(const PathLineData& pathLineData) const {
-    return _references->PathMarkSprites[ColorIndex(pathLineData.PathNumber)][CalculateEdgeDistance(pathLineData)];
+    return _references->Art.PathMarks[ColorIndex(pathLineData.PathNumber)][CalculateEdgeDistance(pathLineData)];
 }
 
 Platform::Color HexCell::GetMarkColor(const PathLineData& pathLineData) const {

@@ -84,10 +84,13 @@ Bounds HexGrid::GetBounds() const
     return bounds;
 }
 
-// The layout is final now, so the pictures are made at the size they are shown; each cell makes
-// its own as it begins to emerge, so the work spreads over the rings.
+// The layout is final now, so the art and the pictures are made at the size they are shown; each
+// cell makes its picture as it begins to emerge, so that work spreads over the rings.
 void HexGrid::LevelStarted()
 {
+    if (_references) {
+        _references->FitArtTo(BoardPixelsPerUnit(), GetGameObject());
+    }
     ComposeCells();
     for (HexCell* cell : HexCells) {
         cell->Emerge();

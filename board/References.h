@@ -1,15 +1,16 @@
 #pragma once
 
-#include <array>
+#include <functional>
 
+#include "board/BoardArt.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/render/Sprite.h"
 
 namespace Game {
 
-// What the board and its cells copy: templates and the line art. Set by the scene, read only.
+// What the board and its cells copy: templates and the line art. Set by the scene; the art is
+// drawn again for each board size.
 class References : public Platform::Component {
 public:
     Platform::Ref<Platform::GameObject> HexCellTemplate;
@@ -17,18 +18,21 @@ public:
     Platform::Ref<Platform::GameObject> HexBackgroundTemplate;
     Platform::Ref<Platform::GameObject> HexOutlineTemplate;
 
-    // Drawn for a line from the top side to the side `n` steps clockwise (0: to the centre).
-    Platform::Sprite Line0Sprite;
-    Platform::Sprite Line1Sprite;
-    Platform::Sprite Line2Sprite;
-    Platform::Sprite Line3Sprite;
-    Platform::Sprite LineBorder0Sprite;
-    Platform::Sprite LineBorder1Sprite;
-    Platform::Sprite LineBorder2Sprite;
-    Platform::Sprite LineBorder3Sprite;
-    // The colour-blind marks along a line, by path colour (0 to 3) and then edge distance, drawn
-    // in the line sprites' frame.
-    std::array<std::array<Platform::Sprite, 4>, 4> PathMarkSprites;
+    // The art new cells show.
+    BoardArt Art;
+    // Draws the whole art at a number of texture pixels per unit.
+    std::function<BoardArt(float pixelsPerUnit)> DrawArt;
+    // The most a cell grows over its board's scale (while lifted): art for a board is drawn that
+    // much finer, so that no cell ever shows it enlarged.
+    float LiftedScale = 1;
+
+    // Draws the art for a board one unit of which covers `boardPixelsPerUnit` screen pixels,
+    // unless it is at that size already, and shows the new art on the templates and on every
+    // sprite under `board` that showed the old. Gives whether it drew.
+    bool FitArtTo(float boardPixelsPerUnit, const Platform::GameObject& board);
+
+private:
+    void ShowArt(const BoardArt& art, const Platform::GameObject& board);
 };
 
 }  // namespace Game

@@ -77,24 +77,20 @@ std::shared_ptr<const Platform::AnimatorController> CellAnimator() {
     return controller;
 }
 
-struct BoardArt {
-    Platform::TexturePtr background, outline, shadow;
-};
-
-void AddPicture(GameObject& object, Platform::TexturePtr texture, float depth, Color color = Color::White()) {
+void AddPicture(GameObject& object, const Platform::Sprite& sprite, float depth, Color color = Color::White()) {
     object.GetTransform().SetLocalPosition({0, 0, depth});
     auto& renderer = object.AddComponent<Platform::SpriteRenderer>();
-    renderer.Sprite.Texture = std::move(texture);
+    renderer.Sprite = sprite;
     renderer.Color = color;
 }
 
-GameObject& BuildCellTemplate(Platform::Scene& scene, const BoardArt& art) {
+GameObject& BuildCellTemplate(Platform::Scene& scene, const Game::BoardArt& art) {
     GameObject& cell = scene.CreateTemplate("HexCell");
     cell.AddComponent<Platform::Animator>(CellAnimator());
     cell.AddComponent<Game::HexCell>();
 
     GameObject& shadow = cell.CreateChild("HexShadow");
-    AddPicture(shadow, art.shadow, ShadowDepth);
+    AddPicture(shadow, art.Shadow, ShadowDepth);
     shadow.SetActive(false);
 
     GameObject& socket = cell.CreateChild("HexSocket");
@@ -103,8 +99,8 @@ GameObject& BuildCellTemplate(Platform::Scene& scene, const BoardArt& art) {
     socket.AddComponent<Platform::MeshRenderer>().Color = Socket;
     socket.AddComponent<Game::PathLineRenderer>();
 
-    AddPicture(cell.CreateChild("HexBackground"), art.background, 0);
-    AddPicture(cell.CreateChild("HexOutline"), art.outline, OutlineDepth);
+    AddPicture(cell.CreateChild("HexBackground"), art.Background, 0);
+    AddPicture(cell.CreateChild("HexOutline"), art.Outline, OutlineDepth);
     cell.CreateChild("HexLines");
     return cell;
 }
@@ -116,33 +112,30 @@ GameObject& BuildLineTemplate(Platform::Scene& scene) {
     return line;
 }
 
-GameObject& BuildPictureTemplate(Platform::Scene& scene, const char* name, Platform::TexturePtr texture, float depth) {
+GameObject& BuildPictureTemplate(Platform::Scene& scene, const char* name, const Platform::Sprite& sprite,
+                                 float depth) {
     GameObject& picture = scene.CreateTemplate(name);
-    AddPicture(picture, std::move(texture), depth);
+    AddPicture(picture, sprite, depth);
     return picture;
 }
 
-void SetLineSprites(Game::References& references, float pixelsPerUnit) {
+// Path colour i carries mark shape i.
+Game::BoardArt DrawArt(float pixelsPerUnit) {
     const auto corners = Game::HexUtils::HexMetrics::GetCorners();
-    Platform::Sprite* lines[] = {&references.Line0Sprite, &references.Line1Sprite, &references.Line2Sprite,
-                                 &references.Line3Sprite};
-    Platform::Sprite* borders[] = {&references.LineBorder0Sprite, &references.LineBorder1Sprite,
-                                   &references.LineBorder2Sprite, &references.LineBorder3Sprite};
+    Game::BoardArt art;
+    art.PixelsPerUnit = pixelsPerUnit;
+    art.Background.Texture = Assets::PathSprites::HexBackground(pixelsPerUnit, TileTop, TileBottom);
+    art.Outline.Texture = Assets::PathSprites::HexOutline(pixelsPerUnit, Rim);
+    art.Shadow.Texture = Assets::PathSprites::HexShadow(pixelsPerUnit, Shadow);
     for (int distance = 0; distance < 4; ++distance) {
-        lines[distance]->Texture = Assets::PathSprites::Line(corners, distance, pixelsPerUnit);
-        borders[distance]->Texture = Assets::PathSprites::Border(corners, distance, pixelsPerUnit);
-    }
-}
-
-// Path colour i carries shape i.
-void SetMarkSprites(Game::References& references, float pixelsPerUnit) {
-    const auto corners = Game::HexUtils::HexMetrics::GetCorners();
-    for (int shape = 0; shape < Assets::PathMarks::ShapeCount; ++shape) {
-        for (int distance = 0; distance < 4; ++distance) {
-            references.PathMarkSprites[shape][distance] = Assets::PathMarks::Along(
+        art.Lines[distance].Texture = Assets::PathSprites::Line(corners, distance, pixelsPerUnit);
+        art.LineBorders[distance].Texture = Assets::PathSprites::Border(corners, distance, pixelsPerUnit);
+        for (int shape = 0; shape < Assets::PathMarks::ShapeCount; ++shape) {
+            art.PathMarks[shape][distance] = Assets::PathMarks::Along(
                 corners, static_cast<Assets::PathMarkShape>(shape), distance, pixelsPerUnit);
         }
     }
+    return art;
 }
 
 // A darker, slightly cooler shade of a path colour for its border.
@@ -165,17 +158,15 @@ Game::PathColors BoardTemplates::ColorSet() {
 }
 
 Game::Settings& BoardTemplates::Build(Platform::Scene& scene, float pixelsPerUnit) {
-    const BoardArt art{Assets::PathSprites::HexBackground(pixelsPerUnit, TileTop, TileBottom),
-                       Assets::PathSprites::HexOutline(pixelsPerUnit, Rim),
-                       Assets::PathSprites::HexShadow(pixelsPerUnit, Shadow)};
-
     auto& references = scene.CreateObject("References").AddComponent<Game::References>();
+    references.DrawArt = DrawArt;
+    references.LiftedScale = LiftedScale;
+    references.Art = DrawArt(pixelsPerUnit);
+    const Game::BoardArt& art = references.Art;
     references.HexCellTemplate = BuildCellTemplate(scene, art).Self();
     references.PathLineTemplate = BuildLineTemplate(scene).Self();
-    references.HexBackgroundTemplate = BuildPictureTemplate(scene, "HexBackground", art.background, 0).Self();
-    references.HexOutlineTemplate = BuildPictureTemplate(scene, "HexOutline", art.outline, OutlineDepth).Self();
-    SetLineSprites(references, pixelsPerUnit);
-    SetMarkSprites(references, pixelsPerUnit);
+    references.HexBackgroundTemplate = BuildPictureTemplate(scene, "HexBackground", art.Background, 0).Self();
+    references.HexOutlineTemplate = BuildPictureTemplate(scene, "HexOutline", art.Outline, OutlineDepth).Self();
 
     auto& settings = scene.CreateObject("Settings").AddComponent<Game::Settings>();
     settings.ColorSet1 = ColorSet();

@@ -17,8 +17,8 @@ public:
     // quarter of the view, and grows a little while lifted.
     static float PixelsPerUnit();
     // Creates the templates "HexCell", "Path Line", "HexBackground" and "HexOutline" and the
-    // objects "References" and "Settings" in `scene`, with art drawn at `pixelsPerUnit`; gives
-    // the Settings.
+    // objects "References" and "Settings" in `scene`, with art drawn at `pixelsPerUnit` until a
+    // board asks for its own size; gives the Settings.
     static Game::Settings& Build(Platform::Scene& scene, float pixelsPerUnit);
     // Four path colours that stay apart for the common colour blindnesses (Okabe–Ito hues),
     // each with a darker border.

@@ -46,10 +46,8 @@ bool SameDirection(float a, float b) {
 
 TEST_F(HexCellLinesTest, EveryEdgePairGetsTheSpriteOfItsDistanceTurnedOntoBothOfItsEdges) {
     const Game::References& refs = scene.References();
-    const Platform::TexturePtr lineSprites[] = {refs.Line0Sprite.Texture, refs.Line1Sprite.Texture,
-                                                refs.Line2Sprite.Texture, refs.Line3Sprite.Texture};
-    const Platform::TexturePtr borderSprites[] = {refs.LineBorder0Sprite.Texture, refs.LineBorder1Sprite.Texture,
-                                                  refs.LineBorder2Sprite.Texture, refs.LineBorder3Sprite.Texture};
+    const auto& lineSprites = refs.Art.Lines;
+    const auto& borderSprites = refs.Art.LineBorders;
     for (int start = -1; start < 6; ++start) {
         for (int end = -1; end < 6; ++end) {
             if (start == -1 && end == -1) continue;
@@ -61,8 +59,8 @@ TEST_F(HexCellLinesTest, EveryEdgePairGetsTheSpriteOfItsDistanceTurnedOntoBothOf
             const bool pathEnd = start == -1 || end == -1;
             const int around = std::abs(start - end);
             const int distance = pathEnd ? 0 : std::min(around, 6 - around);
-            EXPECT_EQ(RendererOf(*lines[0]).Sprite.Texture, borderSprites[distance]);
-            EXPECT_EQ(RendererOf(*lines[1]).Sprite.Texture, lineSprites[distance]);
+            EXPECT_EQ(RendererOf(*lines[0]).Sprite.Texture, borderSprites[distance].Texture);
+            EXPECT_EQ(RendererOf(*lines[1]).Sprite.Texture, lineSprites[distance].Texture);
 
             const float rotation = lines[1]->GetTransform().LocalRotation();
             EXPECT_EQ(lines[0]->GetTransform().LocalRotation(), rotation);

@@ -67,8 +67,10 @@ TEST_P(RibbonSeamTest, RibbonsOfNeighboursMeetWithoutAGapInEveryDirection) {
             const Vector2 screen = camera.WorldToScreenPoint(Vector3(world));
             return PixelAt(frame, static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y)));
         };
-        // Along the shared side, across the whole inside of the line, and a pixel either side of it.
-        const float inside = 0.5f * PathSpriteGeometry::LineWidth * RestingScale - 1.5f * pixel;
+        // Along the shared side, across the whole inside of the line but its soft edge (a pixel of the
+        // art, which is drawn for the board's size), and a pixel either side of it.
+        const float artPixel = 1 / scene.References().Art.PixelsPerUnit;
+        const float inside = 0.5f * PathSpriteGeometry::LineWidth * RestingScale - 1.5f * pixel - artPixel;
         for (float t = -inside; t <= inside; t += 0.5f * pixel)
             for (float n : {-pixel, 0.0f, pixel})
                 EXPECT_TRUE(Near(colourAt(t, n), line, 8)) << "at " << t << ", " << n;

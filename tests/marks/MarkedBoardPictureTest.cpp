@@ -86,7 +86,7 @@ public:
             GameObject& line = *cell->GetGameObject().FindChild("HexLines/Path Line");
             GameObject& mark = *line.FindChild("Path Mark");
             const int colour = ColourIndex(cell->PathLines.front().PathNumber);
-            const auto& pictures = references.PathMarkSprites[colour];
+            const auto& pictures = references.Art.PathMarks[colour];
             const auto drawn = mark.GetComponent<Platform::SpriteRenderer>()->Sprite.Texture;
             int distance = 0;
             while (distance < 3 && pictures[distance].Texture != drawn) ++distance;

@@ -93,7 +93,7 @@ TEST_F(MarkedCells, EveryLineCarriesItsColoursShapeForItsKindOnlyWhileMarksAreOn
                      std::to_string(drawn.kind->edgeDistance));
         ASSERT_NE(drawn.mark, nullptr);
         EXPECT_EQ(RendererOf(*drawn.mark).Sprite.Texture,
-                  scene.References().PathMarkSprites[drawn.colour][drawn.kind->edgeDistance].Texture);
+                  scene.References().Art.PathMarks[drawn.colour][drawn.kind->edgeDistance].Texture);
         EXPECT_FALSE(drawn.mark->ActiveInHierarchy());
     }
     // Borders carry none: a mark belongs to the line it is drawn on.
