@@ -10,9 +10,16 @@
 namespace App {
 
 namespace {
-constexpr float tileShare = 0.92f;    // desktops expect a little room around the shape
-constexpr float cornerShare = 0.22f;  // of the tile's side
-constexpr float emblemShare = 0.86f;  // of the tile's side
+// Shares of the picture's side (tile) and of the tile's side (corner, emblem).
+struct Layout {
+    float tile;
+    float corner;
+    float emblem;
+};
+// Desktops expect a little room around the shape.
+constexpr Layout desktop{0.92f, 0.22f, 0.86f};
+// The emblem's square inscribed in the safe circle, less a little for its shadow's edge.
+constexpr Layout maskable{1, 0, AppIcon::MaskableSafeShare * 0.7f};
 
 // `top` over `bottom`, both with straight alpha.
 void Over(Platform::Bitmap& bottom, const Platform::Bitmap& top, int left, int upper) {
@@ -32,19 +39,23 @@ void Over(Platform::Bitmap& bottom, const Platform::Bitmap& top, int left, int u
             target[3] = std::uint8_t(std::lround(a * 255));
         }
 }
-}  // namespace
 
-Platform::Bitmap AppIcon::Draw(int pixels) {
-    const float side = float(pixels) * tileShare;
+Platform::Bitmap DrawIn(int pixels, Layout layout) {
+    const float side = float(pixels) * layout.tile;
     const float margin = (float(pixels) - side) / 2;
     Assets::VectorCanvas canvas(pixels, pixels);
-    canvas.FillRoundedRectGradient({margin, margin, side, side}, side * cornerShare, Scenes::Palette::Background,
+    canvas.FillRoundedRectGradient({margin, margin, side, side}, side * layout.corner, Scenes::Palette::Background,
                                    Scenes::Palette::BackgroundDeep);
     Platform::Bitmap icon = canvas.TakeBitmap();
 
-    const auto emblem = Scenes::TitleEmblem::Picture(side * emblemShare, 1);
+    const auto emblem = Scenes::TitleEmblem::Picture(side * layout.emblem, 1);
     Over(icon, emblem->Pixels(), (pixels - emblem->Width()) / 2, (pixels - emblem->Height()) / 2);
     return icon;
 }
+}  // namespace
+
+Platform::Bitmap AppIcon::Draw(int pixels) { return DrawIn(pixels, desktop); }
+
+Platform::Bitmap AppIcon::DrawMaskable(int pixels) { return DrawIn(pixels, maskable); }
 
 }  // namespace App

@@ -72,3 +72,14 @@ target_link_options(quillora PRIVATE
   "SHELL:--preload-file ${regular_font}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "SHELL:--preload-file ${bold_font}@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
 set_property(TARGET quillora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
+
+# The web app's icons, drawn at build time by the game's own icon code: a second program, for
+# node, that writes real files (NODERAWFS) into the site.
+add_executable(quillora-web-icons ${CMAKE_SOURCE_DIR}/desktop/web-icons.cpp ${CMAKE_SOURCE_DIR}/app/AppIcon.cpp)
+target_link_libraries(quillora-web-icons PRIVATE qgame
+  ${prefix}/lib/libSDL2_image.a ${prefix}/lib/libSDL2.a)
+# Its WebAssembly is compiled at once from the file: emscripten's asynchronous start would fetch
+# it, and a node with fetch cannot fetch a path.
+target_link_options(quillora-web-icons PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
+  -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(quillora-web-icons PROPERTIES SUFFIX ".js")

@@ -32,5 +32,13 @@ cmake --build "$build" -j "$jobs"
 site=$build/site
 rm -rf "$site"
 mkdir -p "$site"
-cp "$build/quillora.js" "$build/quillora.wasm" "$build/quillora.data" "$root/web/index.html" "$site/"
+cp "$build/quillora.js" "$build/quillora.wasm" "$build/quillora.data" "$site/"
+# The app's icons, and the palette's backdrop colours for the manifest and the page.
+colours=$(node "$build/quillora-web-icons.js" "$site")
+read -r theme background <<<"$colours"
+for file in index.html manifest.webmanifest; do
+  sed -e "s/@THEME_COLOR@/$theme/g" -e "s/@BACKGROUND_COLOR@/$background/g" "$root/web/$file" >"$site/$file"
+done
+# Last, once every other file is in place: the service worker and the build's hashes.
+node "$root/scripts/web/stamp-worker.mjs" "$root/web/sw.js" "$site"
 echo "$site"

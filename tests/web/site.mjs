@@ -31,6 +31,7 @@ const contentTypes = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.ico': 'image/x-icon',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // A plain static server: files and their types, no other headers. `served` lists every body
@@ -53,7 +54,11 @@ export async function serveStatic(dir) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     served,
-    close: () => new Promise((done) => server.close(done)),
+    // Sockets a browser opened ahead of requests it never made would hold close() for a minute.
+    close: () => new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections();
+    }),
   };
 }
 
@@ -100,27 +105,27 @@ export function chromiumPath() {
 
 // No background traffic: this machine's network refuses every address but loopback.
 // Playwright passes --no-sandbox itself.
-const browserOptions = () => ({
+const browserOptions = (args = []) => ({
   executablePath: chromiumPath(),
   headless: true,
   args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
+    '--disable-component-update', '--disable-sync', ...args],
 });
 
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-// A browser with a fresh profile and one phone context in it.
-export async function launchPhone() {
-  const browser = await chromium.launch(browserOptions());
+// A browser with a fresh profile and one phone context in it; `args` add to its command line.
+export async function launchPhone({ args = [] } = {}) {
+  const browser = await chromium.launch(browserOptions(args));
   const context = await browser.newContext(phone);
   return { context, close: () => browser.close() };
 }
 
-// A phone context whose profile is kept on disk, so pages closed and opened again share it.
-export async function launchKeptPhone() {
-  const profile = mkdtempSync(join(tmpdir(), 'quillora-profile-'));
+// A phone context whose profile is kept on disk, so pages closed and opened again share it,
+// and so does a browser started again on the same `profile`.
+export async function launchKeptPhone(profile = mkdtempSync(join(tmpdir(), 'quillora-profile-'))) {
   const context = await chromium.launchPersistentContext(profile, { ...browserOptions(), ...phone });
-  return { context, close: () => context.close() };
+  return { context, profile, close: () => context.close() };
 }
 
 // Opens the game in a page of the context (a new one unless given) and waits for its first
@@ -141,6 +146,12 @@ export async function startGame(t, { serve = serveStatic, launch = launchPhone, 
   const page = await browser.context.newPage();
   await beforeOpening(browser.context, page);
   return { server, browser, game: await openGame(browser.context, server.url, page) };
+}
+
+// Resolves once the site's service worker controls the page (from its first visit, when the
+// worker has installed and claimed it).
+export async function untilWorkerControls(page) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller);
 }
 
 // One page of the game: its console lines, and the script commands and taps that drive it.

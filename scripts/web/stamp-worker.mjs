@@ -1,0 +1,34 @@
+// Writes SITE/sw.js: the worker TEMPLATE with every other file of the site and its SHA-256 in
+// place of BUILD_STAMP, and the build's hash over those and the template, which names its cache.
+//   node stamp-worker.mjs TEMPLATE SITE
+import { createHash } from 'node:crypto';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const workerName = 'sw.js';
+const placeholder = 'BUILD_STAMP';
+
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+export function stampWorker(templateFile, site) {
+  const template = readFileSync(templateFile, 'utf8');
+  if (!template.includes(placeholder)) throw new Error(`${templateFile} has no ${placeholder}`);
+  const names = readdirSync(site, { withFileTypes: true })
+    .filter((entry) => entry.isFile() && entry.name !== workerName)
+    .map((entry) => entry.name)
+    .sort();
+  const files = Object.fromEntries(names.map((name) => [name, sha256(readFileSync(join(site, name)))]));
+  const listing = names.map((name) => `${files[name]}  ${name}\n`).join('');
+  const hash = sha256(template + listing).slice(0, 16);
+  writeFileSync(join(site, workerName), template.replace(placeholder, JSON.stringify({ hash, files }, null, 2)));
+  return hash;
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1] ?? '').href) {
+  if (process.argv.length !== 4) {
+    console.error('usage: node stamp-worker.mjs TEMPLATE SITE');
+    process.exit(2);
+  }
+  stampWorker(process.argv[2], process.argv[3]);
+}
