@@ -1,16 +1,21 @@
 // Figures of the web site in headless Chromium, served from 127.0.0.1: what the page transfers,
-// how soon it draws, the frame work on a Huge board while cells move, and how long a swap's
-// commit takes to reach IndexedDB.
+// how soon it draws, the frame work on a Huge board while cells move, how long a swap's
+// commit takes to reach IndexedDB, and the installed app: its offline cold start and what its
+// cache holds.
 import { readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
-import { launchPhone, median, openGame, percentile, serveStatic, siteDir } from '../../tests/web/site.mjs';
+import {
+  launchKeptPhone, launchPhone, median, openGame, percentile, serveStatic, siteDir, untilWorkerControls,
+} from '../../tests/web/site.mjs';
 
 const runs = 5;
 const hugeSwaps = [[[-1, -1], [0, 1]], [[0, -1], [-1, 1]], [[-1, 0], [0, 0]], [[0, 1], [-1, -1]], [[-1, 1], [0, -1]], [[0, 0], [-1, 0]]];
 
-// Every body the server sent for one load, each compressed on its own with zlib at level 9.
+// Every file the server sent (once each: the service worker's install asks for them again),
+// each compressed on its own with zlib at level 9.
 function transfer(served) {
-  const rows = served.map(({ path, file }) => {
+  const files = new Map(served.map(({ path, file }) => [file, path]));
+  const rows = [...files].map(([file, path]) => {
     const body = readFileSync(file);
     return { path, bytes: body.length, gzipped: gzipSync(body, { level: 9 }).length };
   });
@@ -40,6 +45,34 @@ async function warmFirstFrames(game) {
   return times;
 }
 
+// The installed app started cold with the network off: a fresh browser each time, on a
+// profile that visited once.
+async function offlineColdFirstFrames(url) {
+  const visit = await launchKeptPhone();
+  await untilWorkerControls((await openGame(visit.context, url)).page);
+  await visit.close();
+  const times = [];
+  for (let run = 0; run < runs; ++run) {
+    const browser = await launchKeptPhone(visit.profile);
+    await browser.context.setOffline(true);
+    times.push(await firstFrameAt(await openGame(browser.context, url)));
+    await browser.close();
+  }
+  return times;
+}
+
+// What the game's cache keeps: the origin's usage as the browser counts it, and the bodies.
+function storedSize(game) {
+  return game.page.evaluate(async () => {
+    let bodies = 0;
+    for (const name of (await caches.keys()).filter((key) => key.startsWith('quillora-'))) {
+      const cache = await caches.open(name);
+      for (const request of await cache.keys()) bodies += (await (await cache.match(request)).arrayBuffer()).byteLength;
+    }
+    return { usage: (await navigator.storage.estimate()).usage, bodies };
+  });
+}
+
 // The frames of each swap's flight and each swap's write-back, on level 1 of Huge.
 async function swapFigures(game) {
   await game.openLevel('Huge', 1);
@@ -62,9 +95,13 @@ async function main() {
   const browser = await launchPhone();
   try {
     const game = await openGame(browser.context, server.url);
+    await untilWorkerControls(game.page);
     const loaded = transfer(server.served);
+    const firstVisitBytes = server.served.reduce((sum, { file }) => sum + readFileSync(file).length, 0);
+    const stored = await storedSize(game);
     const warm = await warmFirstFrames(game);
     const cold = await coldFirstFrames(server.url);
+    const offlineCold = await offlineColdFirstFrames(server.url);
     const { frames, writes } = await swapFigures(game);
 
     console.log('| file | bytes | gzip -9 |\n|---|---|---|');
@@ -73,6 +110,11 @@ async function main() {
     console.log('\n| figure | value |\n|---|---|');
     console.log(`| first drawn frame after navigation, cold (median of ${runs}) | ${ms(median(cold))} |`);
     console.log(`| first drawn frame after navigation, warm reload (median of ${runs}) | ${ms(median(warm))} |`);
+    console.log(`| installed app's cold start with the network off, first drawn frame (median of ${runs}) | ` +
+      `${ms(median(offlineCold))} |`);
+    console.log(`| first visit, every body sent (the page's load and the worker's install) | ${kib(firstVisitBytes)} |`);
+    console.log(`| the cache as stored: storage.estimate() usage / its bodies summed | ` +
+      `${kib(stored.usage)} / ${kib(stored.bodies)} |`);
     console.log(`| frame work on Huge 1 while cells move (${frames.length} frames), median / p95 | ` +
       `${ms(median(frames))} / ${ms(percentile(frames, 95))} |`);
     console.log(`| swap landed to its commit in IndexedDB (median of ${writes.length}) | ${ms(median(writes))} |`);
