@@ -33,18 +33,25 @@ async function fillCache() {
   const cache = await caches.open(cacheName);
   try {
     await Promise.all(Object.entries(build.files).map(async ([name, digest]) => {
-      // 'reload': past the HTTP cache, which could still hold the previous build's file.
-      const response = await fetch(siteUrl(name), { cache: 'reload' });
-      if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
-      const kept = response.clone();
-      const found = await sha256(await response.arrayBuffer());
-      if (found !== digest) throw new Error(`${name} is not this build's (the site changed while installing)`);
-      await cache.put(siteUrl(name), kept);
+      await cache.put(siteUrl(name), await buildFile(name, digest));
     }));
   } catch (error) {
     await caches.delete(cacheName);
     throw error;
   }
+}
+
+// The page that registers the worker has just loaded these files: the HTTP cache hands them over
+// without a second download. Only a file that is not this build's (an older one still in the
+// HTTP cache) is asked of the server again, past that cache.
+async function buildFile(name, digest) {
+  for (const cache of ['default', 'reload']) {
+    const response = await fetch(siteUrl(name), { cache });
+    if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
+    const kept = response.clone();
+    if (await sha256(await response.arrayBuffer()) === digest) return kept;
+  }
+  throw new Error(`${name} is not this build's (the site changed while installing)`);
 }
 
 async function dropOtherBuilds() {
