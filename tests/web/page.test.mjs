@@ -33,15 +33,22 @@ test('the privacy link of the about panel opens its address in a tab of the brow
   assert.notEqual(tab, game.page);
 });
 
-test('a browser without WebAssembly gets a plain page saying what the game needs', async (t) => {
-  const server = await serveStatic(siteDir());
-  const browser = await launchPhone();
-  t.after(() => Promise.all([browser.close(), server.close()]));
-  await browser.context.addInitScript(() => { delete window.WebAssembly; });
-  const page = await browser.context.newPage();
-  await page.goto(server.url);
+const missing = [
+  { what: 'WebAssembly', take: () => { delete window.WebAssembly; } },
+  { what: 'WebGL', take: () => { HTMLCanvasElement.prototype.getContext = () => null; } },
+];
 
-  await page.getByText('needs a browser with WebAssembly and WebGL').waitFor();
-  assert.equal(await page.locator('canvas').count(), 0);
-  assert.equal(await page.evaluate(() => typeof window.quillora), 'undefined');
-});
+for (const { what, take } of missing) {
+  test(`a browser without ${what} gets a plain page saying what the game needs`, async (t) => {
+    const server = await serveStatic(siteDir());
+    const browser = await launchPhone();
+    t.after(() => Promise.all([browser.close(), server.close()]));
+    await browser.context.addInitScript(take);
+    const page = await browser.context.newPage();
+    await page.goto(server.url);
+
+    await page.getByText('needs a browser with WebAssembly and WebGL').waitFor();
+    assert.equal(await page.locator('canvas').count(), 0);
+    assert.equal(await page.evaluate(() => typeof window.quillora), 'undefined');
+  });
+}
