@@ -105,6 +105,26 @@ function installNewWorker(page) {
   });
 }
 
+// Returns once the browser has made the waiting worker the active one, which it does on its own
+// time after the last page of the old build has gone; watched from a blank page, which no worker
+// controls and so holds nothing up.
+async function untilWaitingWorkerActivates(context, blankPage) {
+  const session = await context.newCDPSession(blankPage);
+  const waiting = new Set();
+  const settled = new Promise((resolve) => {
+    session.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+      for (const { versionId, status } of versions) {
+        if (status === 'installed' || status === 'activating') waiting.add(versionId);
+        else waiting.delete(versionId);
+      }
+      if (waiting.size === 0) resolve();
+    });
+  });
+  await session.send('ServiceWorker.enable');
+  await settled;
+  await session.detach();
+}
+
 const iconSize = (page, src) => page.evaluate(async (address) => {
   const bitmap = await createImageBitmap(await (await fetch(address)).blob());
   return `${bitmap.width}x${bitmap.height}`;
@@ -188,6 +208,7 @@ test('a new build at the same address replaces every cached file at the next sta
   // The next start: the app opened again once its page was closed.
   await running.page.close();
   const page = await browser.context.newPage();
+  await untilWaitingWorkerActivates(browser.context, page);
   const responses = recordResponses(page);
   const next = await openGame(browser.context, server.url, page);
   await assertServedWholeFrom(responses, server.url, secondBuild);
