@@ -3,12 +3,22 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "assets/MusicTrack.h"
 #include "assets/SoundEffects.h"
 #include "platform/audio/SynthesisSteps.h"
 
 namespace {
+
+struct NamedEffect {
+    const char* name;
+    Assets::SoundEffect effect;
+};
+constexpr NamedEffect effects[] = {{"click_ui", Assets::SoundEffect::ClickUi},
+                                   {"click_hex", Assets::SoundEffect::ClickHex},
+                                   {"swap", Assets::SoundEffect::Swap},
+                                   {"solved", Assets::SoundEffect::Solved}};
 
 // The music is synthesized at start-up; its cost is the start-up's wait.
 void SoundSynthesizeMusic(benchmark::State& state) {
@@ -19,9 +29,7 @@ BENCHMARK(SoundSynthesizeMusic)->Unit(benchmark::kMillisecond);
 
 void SoundSynthesizeEffects(benchmark::State& state) {
     for (auto _ : state) {
-        for (Assets::SoundEffect effect : {Assets::SoundEffect::ClickUi, Assets::SoundEffect::ClickHex,
-                                           Assets::SoundEffect::Swap, Assets::SoundEffect::Solved})
-            benchmark::DoNotOptimize(Assets::SoundEffects::Synthesize(effect));
+        for (const NamedEffect& named : effects) benchmark::DoNotOptimize(Assets::SoundEffects::Synthesize(named.effect));
     }
 }
 BENCHMARK(SoundSynthesizeEffects)->Unit(benchmark::kMillisecond);
@@ -49,17 +57,14 @@ void SoundSteps(benchmark::State& state, const std::function<Platform::Synthesis
     state.counters["making_ms"] = making;
 }
 BENCHMARK_CAPTURE(SoundSteps, music, [] { return Assets::MusicTrack::Steps(); })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SoundSteps, click_ui, [] {
-    return Assets::SoundEffects::Steps(Assets::SoundEffect::ClickUi);
-})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SoundSteps, click_hex, [] {
-    return Assets::SoundEffects::Steps(Assets::SoundEffect::ClickHex);
-})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SoundSteps, swap, [] {
-    return Assets::SoundEffects::Steps(Assets::SoundEffect::Swap);
-})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SoundSteps, solved, [] {
-    return Assets::SoundEffects::Steps(Assets::SoundEffect::Solved);
-})->Unit(benchmark::kMillisecond);
+const bool effectStepsRegistered = [] {
+    for (const NamedEffect& named : effects) {
+        const Assets::SoundEffect effect = named.effect;
+        benchmark::RegisterBenchmark((std::string("SoundSteps/") + named.name).c_str(), SoundSteps,
+                                     [effect] { return Assets::SoundEffects::Steps(effect); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace

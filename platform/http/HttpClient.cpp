@@ -67,9 +67,4 @@ void HttpClient::Detach(HttpRequest& request) {
     std::erase(_inFlight, &request);
 }
 
-void HttpClient::Finish(HttpRequest& request, HttpResponse response) {
-    Detach(request);
-    request.Finish(std::move(response));
-}
-
 }  // namespace Platform

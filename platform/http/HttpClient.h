@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/http/HttpRequest.h"
@@ -36,7 +37,11 @@ public:
 private:
     friend class HttpRequest;
     void Detach(HttpRequest& request);
-    void Finish(HttpRequest& request, HttpResponse response);
+    // Both backends end a request the same way: out of the client, then its answer.
+    void Finish(HttpRequest& request, HttpResponse response) {
+        Detach(request);
+        request.Finish(std::move(response));
+    }
     // Every transfer of a request is one this client's backend made.
     template <class Transfer>
     static Transfer& TransferOf(HttpRequest& request) {

@@ -40,7 +40,7 @@ void Frame() {
     ++loop.frames;
     EM_ASM({ Module.quilloraFrameDrawn($0); }, emscripten_get_now() - start);
     PageHistory::AfterFrame();
-    if (!MainThreadSynthesis::Shared().Idle()) MainThreadSynthesis::Shared().Pump(synthesisSecondsPerFrame);
+    MainThreadSynthesis::Shared().Pump(synthesisSecondsPerFrame);
     if (Over()) End();
 }
 
