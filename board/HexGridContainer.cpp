@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "board/GridContainerLayout.h"
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
+#include "hex/GridContainerLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"

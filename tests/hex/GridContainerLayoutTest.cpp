@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/GridContainerLayout.h"
+#include "hex/GridContainerLayout.h"
 
 namespace {
 

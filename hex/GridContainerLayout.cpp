@@ -1,4 +1,4 @@
-#include "board/GridContainerLayout.h"
+#include "hex/GridContainerLayout.h"
 
 #include <algorithm>
 
