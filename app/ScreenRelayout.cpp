@@ -5,8 +5,6 @@
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
 #include "scenes/EngineScene.h"
-#include "scenes/LevelMenuScene.h"
-#include "scenes/MainMenuScene.h"
 #include "scenes/SafeAreaObjects.h"
 
 namespace App {
@@ -17,17 +15,16 @@ void ScreenRelayout::Install(Platform::Runtime& runtime) {
 
 void ScreenRelayout::BeforeFrame(Platform::Runtime& runtime) {
     if (auto change = Platform::PageLayout::TakeChange()) _waiting = change;
-    if (!_waiting || !OnMenu()) return;
+    if (!_waiting || !Settled()) return;
     Apply(runtime, *_waiting);
     _waiting.reset();
 }
 
-// Only a menu is built again; while the screen changes, or before the first, nothing is.
-bool ScreenRelayout::OnMenu() {
+// While the screen changes, or before the first, nothing is laid out: the next one is built at
+// the new shape.
+bool ScreenRelayout::Settled() {
     const Engine::GameEngine* engine = Engine::GameEngine::Get();
-    if (!engine || engine->Navigating() || !engine->CurrentScene().IsLoaded()) return false;
-    const std::string& scene = engine->CurrentScene().Name();
-    return scene == Scenes::MainMenuScene::Name || scene == Scenes::LevelMenuScene::Name;
+    return engine && !engine->Navigating() && engine->CurrentScene().IsLoaded();
 }
 
 void ScreenRelayout::Apply(Platform::Runtime& runtime, const Platform::PageLayout::Shape& shape) {
@@ -35,12 +32,7 @@ void ScreenRelayout::Apply(Platform::Runtime& runtime, const Platform::PageLayou
     Platform::Screen::Set(shape.width, shape.height, Platform::Screen::Dpi());
     Platform::Screen::SetSafeArea(shape.safeArea);
     MeasureSafeAreaAgain(runtime);
-    Engine::GameEngine* engine = Engine::GameEngine::Get();
-    if (!engine) return;
-    if (engine->CurrentScene().Name() == Scenes::MainMenuScene::Name)
-        engine->ExitToMainMenu();
-    else
-        engine->OpenLevelMenu();
+    if (Engine::GameEngine* engine = Engine::GameEngine::Get()) engine->ScreenChanged();
 }
 
 // The safe area is measured once, when its object is made: a new one measures the new screen

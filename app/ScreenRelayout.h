@@ -11,9 +11,9 @@ class Runtime;
 namespace App {
 
 // Lays the game out again when its page changes shape (a phone turned, a browser window
-// resized): the screen takes the page's new size, the safe area is measured anew, and the menu
-// on screen is built again at that size. A level keeps the screen it started on, letterboxed,
-// until the player leaves it: its board is fitted to the screen once per level.
+// resized): the screen takes the page's new size, the safe area is measured anew, and the
+// screen on show follows: a menu is built again at that size, a level is fitted again where it
+// stands.
 class ScreenRelayout {
 public:
     // Looks for a change at the start of every frame of `runtime`.
@@ -21,7 +21,7 @@ public:
 
 private:
     void BeforeFrame(Platform::Runtime& runtime);
-    static bool OnMenu();
+    static bool Settled();
     static void Apply(Platform::Runtime& runtime, const Platform::PageLayout::Shape& shape);
     static void MeasureSafeAreaAgain(Platform::Runtime& runtime);
 

@@ -6,6 +6,7 @@
 #include "platform/FrameWake.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PageLayout.h"
 #include "platform/ScriptFeed.h"
 #include "platform/ScriptParser.h"
 #include "platform/Time.h"
@@ -85,6 +86,9 @@ bool ScriptRunner::Execute(const ScriptCommand& command, Platform::Runtime& runt
             return true;
         case Kind::Quit:
             runtime.Quit(0);
+            return true;
+        case Kind::Resize:
+            Platform::PageLayout::Offer({command.width, command.height, command.safeArea});
             return true;
     }
     return true;

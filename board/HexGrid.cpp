@@ -78,13 +78,17 @@ Bounds HexGrid::GetBounds() const {
 // The layout is final now, so the art and the pictures are made at the size they are shown; each
 // cell makes its picture as it begins to emerge, so that work spreads over the rings.
 void HexGrid::LevelStarted() {
+    FitArtToScreen();
+    for (HexCell* cell : HexCells) {
+        cell->Emerge();
+    }
+}
+
+void HexGrid::FitArtToScreen() {
     if (_references) {
         _references->FitArtTo(BoardPixelsPerUnit(), GetGameObject());
     }
     ComposeCells();
-    for (HexCell* cell : HexCells) {
-        cell->Emerge();
-    }
 }
 
 void HexGrid::StartLevelFinishedAnimation() {

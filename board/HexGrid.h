@@ -46,6 +46,8 @@ public:
     Bounds GetBounds() const;
 
     void LevelStarted();
+    // The art and the cells' pictures drawn again at the size the board is shown now.
+    void FitArtToScreen();
     void StartLevelFinishedAnimation();
     void UpdateHexColors();
     // Shows or hides every line's colour-blind marks as the Settings object says.

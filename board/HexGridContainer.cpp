@@ -4,63 +4,85 @@
 
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
-#include "hex/GridContainerLayout.h"
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
 #include "platform/Transform.h"
+#include "platform/anim/Tween.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Game {
 
-void HexGridContainer::Awake() {
-    if (Platform::GameObject* canvas = Platform::GameObject::Find("Canvas")) {
-        _canvas = canvas->GetComponent<Platform::Canvas>();
-    }
+namespace {
+constexpr float QuarterTurnDegrees = 90;
 }
 
 void HexGridContainer::AdjustGridContainer() {
+    _roomForFinish = false;
+    FitToScreenAgain();
+}
+
+void HexGridContainer::LeaveRoomForFinish() {
+    _roomForFinish = true;
+    if (Platform::Camera::Main() && !HexGrid->HexCells.empty()) Apply(Layout(), FinishMoveSeconds);
+}
+
+void HexGridContainer::FitToScreenAgain() {
     Platform::Transform& transform = GetTransform();
+    Platform::Tween::Kill(transform);
     transform.SetLocalScale(Platform::Vector3::One());
     transform.SetLocalPosition({});
-    const Platform::Camera* camera = Platform::Camera::Main();
+    transform.SetLocalRotation(0);
     // An empty board has no size to fit.
-    if (!camera || HexGrid->HexCells.empty()) {
+    if (!Platform::Camera::Main() || HexGrid->HexCells.empty()) return;
+    Apply(Layout(), 0);
+}
+
+GridContainerLayout::Result HexGridContainer::Layout() const {
+    return GridContainerLayout::Fit({Positions(), ScreenNow(), TrailerLayout});
+}
+
+void HexGridContainer::Apply(const GridContainerLayout::Result& layout, float seconds) {
+    const Platform::Camera& camera = *Platform::Camera::Main();
+    const float scale = layout.PixelsPerUnit / camera.PixelsPerUnit();
+    const Platform::Vector3 origin = camera.ScreenToWorldPoint(layout.Origin);
+    Platform::Transform& transform = GetTransform();
+    transform.SetLocalRotation(layout.QuarterTurn ? QuarterTurnDegrees : 0);
+    if (seconds > 0) {
+        Platform::Tween::Scale(transform, {scale, scale, 1}, seconds);
+        Platform::Tween::MoveLocal(transform, {origin.x, origin.y, 0}, seconds);
         return;
     }
-    const Bounds bounds = HexGrid->GetBounds();
-    const float viewHeight = 2 * camera->OrthographicSize;
-    const GridContainerLayout::Result layout = GridContainerLayout::Fit({
-        .Size = GetGridSize(),
-        .BoundsCentre = bounds.Centre.XY(),
-        .BoundsExtents = bounds.Extents.XY(),
-        .HeaderRatio = CalculateHeaderRatio(),
-        .ViewWidth = viewHeight * camera->Aspect(),
-        .ViewHeight = viewHeight,
-        .TrailerRecorderPresent = TrailerLayout,
-    });
-    transform.SetLocalScale({layout.Scale, layout.Scale, 1});
-    transform.SetLocalPosition(layout.LocalPosition);
+    transform.SetLocalScale({scale, scale, 1});
+    transform.SetLocalPosition({origin.x, origin.y, 0});
 }
 
-GridSize HexGridContainer::GetGridSize() const {
+// The header, the card and the button are measured where they stand now, so the fit follows
+// the safe area they were placed in.
+GridContainerLayout::Screen HexGridContainer::ScreenNow() const {
+    GridContainerLayout::Screen screen{float(Platform::Screen::Width()), float(Platform::Screen::Height()),
+                                       Platform::Screen::SafeArea()};
+    const Platform::ScreenRect& safe = screen.SafeArea;
+    float headerBottom = safe.y;
+    if (HeaderRect) {
+        const Platform::ScreenRect header = HeaderRect->GetScreenRect();
+        headerBottom = std::max(headerBottom, header.y + header.height);
+        screen.HeaderHeight = headerBottom - safe.y;
+    }
+    if (!_roomForFinish) return screen;
+    if (FinishCardRect) {
+        const Platform::ScreenRect card = FinishCardRect->GetScreenRect();
+        screen.TopReserve = std::max(0.0f, card.y + card.height - headerBottom);
+    }
+    if (NextButtonRect) screen.BottomReserve = std::max(0.0f, safe.y + safe.height - NextButtonRect->GetScreenRect().y);
+    return screen;
+}
+
+std::vector<HexUtils::HexPosition> HexGridContainer::Positions() const {
     std::vector<HexUtils::HexPosition> positions;
     positions.reserve(HexGrid->HexCells.size());
-    for (const HexCell* cell : HexGrid->HexCells) {
-        positions.push_back(cell->HexCoords);
-    }
-    return GridSize::Of(positions);
-}
-
-float HexGridContainer::CalculateHeaderRatio() const {
-    if (!HeaderRect || !_canvas) {
-        return 0;
-    }
-    // The share of the screen from its top edge down to the header's lower edge: the header's own
-    // height, and the margin above it when a notch has pushed it down into the safe area.
-    const float canvasHeight = _canvas->Size().y;
-    if (canvasHeight <= 0) return 0;
-    return std::clamp((canvasHeight - HeaderRect->GetWorldRect().y) / canvasHeight, 0.0f, 1.0f);
+    for (const HexCell* cell : HexGrid->HexCells) positions.push_back(cell->HexCoords);
+    return positions;
 }
 
 }  // namespace Game

@@ -72,6 +72,17 @@ void GameEngine::ExitToMainMenu() { Navigate(ExitToMainMenuCoroutine()); }
 
 void GameEngine::StartSavedGame() { Navigate(StartSavedGameCoroutine()); }
 
+void GameEngine::ScreenChanged() {
+    const std::string& scene = _currentScene.Name();
+    if (scene == SceneNames::Game) {
+        if (Game::GameController* controller = Game::GameController::Get()) controller->LayOutAgain();
+    } else if (scene == SceneNames::MainMenu) {
+        ExitToMainMenu();
+    } else {
+        OpenLevelMenu();
+    }
+}
+
 // A second request while a change of screen runs (a fast double tap) is ignored: both would
 // unload the same scene.
 void GameEngine::Navigate(Platform::Coroutine routine) {

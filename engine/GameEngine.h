@@ -36,6 +36,9 @@ public:
     void StartGame(const LevelPack::LevelPack& levelPack, int level);
     void ExitToMainMenu();
     void StartSavedGame();
+    // The screen has changed shape (a phone turned, a window resized) and the safe area has been
+    // measured again: a menu is built anew at the new shape, a level laid out again as it stands.
+    void ScreenChanged();
 
     // True while a change of screen is under way.
     bool Navigating() const { return _navigating; }

@@ -23,12 +23,14 @@
 #include "levels/LevelPackLoader.h"
 #include "levels/LevelPacks.h"
 #include "levels/TutorialLevels.h"
+#include "menus/SafeAreaAdjuster.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelSaveStateSaver.h"
 #include "progress/LevelSwapsSaver.h"
@@ -220,6 +222,14 @@ void GameController::CheckSolution() {
     if (_solutionChecker->IsSolved()) FinishLevel();
 }
 
+void GameController::LayOutAgain() {
+    if (const Platform::Canvas* canvas = LevelLabel ? Platform::Canvas::Of(LevelLabel->GetGameObject()) : nullptr)
+        Engine::SafeAreaAdjuster::ApplyUnder(canvas->GetGameObject());
+    if (!HexGrid || !HexGridContainer) return;
+    HexGridContainer->FitToScreenAgain();
+    HexGrid->FitArtToScreen();
+}
+
 void GameController::FinishLevel() {
     // The solve and the marker of the next level go to disk in one commit: a game ended between
     // the two would otherwise record the solve again when the solved board is resumed.
@@ -229,6 +239,7 @@ void GameController::FinishLevel() {
     if (_audioController) _audioController->PlaySolved();
     SetTouchEnabled(false);
     if (FinishedLayer) FinishedLayer->StartLevelFinishedAnimation();
+    if (HexGridContainer && HexGrid) HexGridContainer->LeaveRoomForFinish();
     if (HexGrid) HexGrid->StartLevelFinishedAnimation();
     if (NextLevelButton) {
         NextLevelButton->SetLastLevel(IsLastLevel());

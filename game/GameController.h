@@ -75,6 +75,9 @@ public:
     bool StartSavedLevel();
 
     void CheckSolution();
+    // After a change of the screen's shape: the panels take the new safe area and the board is
+    // fitted again, its cells where they stand or fly.
+    void LayOutAgain();
     // Ignored once the level is solved: its saved state is then the marker for the next level.
     void SaveLevelState();
 

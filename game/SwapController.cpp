@@ -13,8 +13,8 @@ namespace Game {
 
 void SwapController::SetDepth(HexCell& cell, float depth) {
     Platform::Transform& transform = cell.GetTransform();
-    const Platform::Vector3 position = transform.Position();
-    transform.SetPosition({position.x, position.y, depth});
+    const Platform::Vector3 position = transform.LocalPosition();
+    transform.SetLocalPosition({position.x, position.y, depth});
 }
 
 void SwapController::PutDown(HexCell& cell) {
@@ -22,14 +22,20 @@ void SwapController::PutDown(HexCell& cell) {
     SetDepth(cell, 0);
 }
 
+// Cells fly in the board's own frame, so a board fitted anew to a turned screen carries them
+// along to the places they were flying to.
 void SwapController::Swap(HexCell& cell1, HexCell& cell2) {
+    if (&cell1 == &cell2) {
+        PutDownAtOnce(cell1);
+        return;
+    }
     _cells = {cell1, cell2};
     SetDepth(cell2, SecondCellDepth);
-    const Platform::Vector3 p1 = cell1.GetTransform().Position();
-    const Platform::Vector3 p2 = cell2.GetTransform().Position();
+    const Platform::Vector3 p1 = cell1.GetTransform().LocalPosition();
+    const Platform::Vector3 p2 = cell2.GetTransform().LocalPosition();
     std::swap(cell1.HexCoords, cell2.HexCoords);
-    Platform::Tween::Move(cell1.GetTransform(), {p2.x, p2.y, FirstCellDepth}, SwapSeconds);
-    Platform::Tween::Move(cell2.GetTransform(), {p1.x, p1.y, SecondCellDepth}, SwapSeconds).OnComplete([this] {
+    Platform::Tween::MoveLocal(cell1.GetTransform(), {p2.x, p2.y, FirstCellDepth}, SwapSeconds);
+    Platform::Tween::MoveLocal(cell2.GetTransform(), {p1.x, p1.y, SecondCellDepth}, SwapSeconds).OnComplete([this] {
         FinishSwap();
     });
     BeginFlight();
@@ -39,7 +45,7 @@ void SwapController::Swap(HexCell& cell1, HexCell& cell2) {
 // Each cell flies to where the cell now standing on its new position rests.
 void SwapController::Rearrange(const std::vector<Move>& moves) {
     std::map<HexUtils::HexPosition, Platform::Vector3> resting;
-    for (const auto& [cell, to] : moves) resting[cell->HexCoords] = cell->GetTransform().Position();
+    for (const auto& [cell, to] : moves) resting[cell->HexCoords] = cell->GetTransform().LocalPosition();
     _cells.clear();
     BeginFlight();
     Platform::Tween last;
@@ -48,14 +54,22 @@ void SwapController::Rearrange(const std::vector<Move>& moves) {
         if (place == resting.end()) continue;
         cell->HexCoords = to;
         _cells.push_back(*cell);
-        last = Platform::Tween::Move(cell->GetTransform(), {place->second.x, place->second.y, FirstCellDepth},
-                                     SwapSeconds);
+        last = Platform::Tween::MoveLocal(cell->GetTransform(), {place->second.x, place->second.y, FirstCellDepth},
+                                          SwapSeconds);
     }
     // All fly for the same time; the last one started lands last in its frame.
     if (_cells.empty())
         FinishSwap();
     else
         last.OnComplete([this] { FinishSwap(); });
+}
+
+// Nothing flies, so the next touch is taken at once; the board is stored and checked as after any
+// swap.
+void SwapController::PutDownAtOnce(HexCell& cell) {
+    _check.Stop();
+    PutDown(cell);
+    FinishSwap();
 }
 
 void SwapController::BeginFlight() {

@@ -31,7 +31,8 @@ public:
     // From the start of a swap until its cells have landed; no swap may start meanwhile.
     bool Swapping = false;
 
-    // The same cell twice leaves it in place and only drops its selected look.
+    // The same cell twice leaves it in place and only drops its selected look; no flight holds
+    // up the next touch.
     void Swap(HexCell& cell1, HexCell& cell2);
     // Many cells at once, each to a new position, as one swap: the positions change at once, the
     // cells fly for as long as a swap, and their landing is stored and checked like a swap's.
@@ -45,6 +46,7 @@ public:
     bool CheckPending() const { return _checkPending; }
 
 private:
+    void PutDownAtOnce(HexCell& cell);
     void BeginFlight();
     void FinishSwap();
     Platform::Coroutine CheckCoroutine();

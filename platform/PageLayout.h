@@ -7,8 +7,8 @@
 namespace Platform {
 
 // In a browser the page is the game's screen, and the player may turn the phone or resize the
-// window around it; a desktop window letterboxes a screen of a fixed size and never offers
-// another.
+// window around it; a desktop window letterboxes a screen of a fixed size, whose shape only a
+// script changes.
 class PageLayout {
 public:
     struct Shape {
@@ -20,6 +20,8 @@ public:
 
     // The page's shape after a change, once it has settled; each change is handed out once.
     static std::optional<Shape> TakeChange();
+    // A new shape; a later one before it is taken replaces it.
+    static void Offer(const Shape& shape);
 };
 
 }  // namespace Platform

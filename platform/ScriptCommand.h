@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Screen.h"
+
 namespace Platform {
 
 // One line of an input script (--script FILE), parsed; which fields matter depends on the kind.
@@ -20,7 +22,8 @@ struct ScriptCommand {
         Quit,
         Echo,
         Locate,
-        LocateHex
+        LocateHex,
+        Resize
     };
 
     Kind kind = Kind::Quit;
@@ -32,6 +35,9 @@ struct ScriptCommand {
     std::int32_t r = 0;
     std::string text;  // TapObject: the name; TapText, Locate: the label; Screenshot: the file; Echo: the line
     int key = 0;       // Key: one of the Input::Key values
+    int width = 0;     // Resize: the screen's new shape, pixels
+    int height = 0;
+    ScreenRect safeArea;
 
     int lineNumber = 0;    // 1-based, for the message when the command cannot be carried out
     std::string lineText;  // the line as written

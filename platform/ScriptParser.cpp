@@ -43,6 +43,21 @@ void FillBoardPosition(ScriptCommand& command, const Words& words, std::string_v
     command.r = *r;
 }
 
+// A safe area that does not fit its screen would put the board off it.
+void FillShape(ScriptCommand& command, const Words& words) {
+    constexpr std::string_view problem =
+        "resize W H X Y SW SH must be whole numbers, W, H, SW and SH at least 1, the safe area inside the screen";
+    int values[6];
+    for (std::size_t i = 0; i < 6; ++i) values[i] = ToCount(words[i], problem);
+    const auto [width, height, x, y, safeWidth, safeHeight] = values;
+    if (std::min({width, height, safeWidth, safeHeight}) < 1 || x + safeWidth > width || y + safeHeight > height)
+        throw Invalid{std::string(problem)};
+    command.kind = Kind::Resize;
+    command.width = width;
+    command.height = height;
+    command.safeArea = {float(x), float(y), float(safeWidth), float(safeHeight)};
+}
+
 struct KeyName {
     std::string_view name;
     std::optional<Input::Key> key;  // none: the back key, which has events of its own
@@ -131,6 +146,10 @@ const std::vector<CommandSpec>& Commands() {
              c.kind = Kind::LocateHex;
              FillBoardPosition(c, w, "locate-hex");
          }},
+        {"resize", "W H X Y SW SH", "W H X Y SW SH",
+         "give the screen a new shape, W x H pixels with the safe area SW x SH at X, Y, as a turned phone or "
+         "a resized page does",
+         6, false, FillShape},
     };
     return commands;
 }

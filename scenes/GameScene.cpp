@@ -379,7 +379,10 @@ void GameScene::Build(Platform::Scene& scene) {
     BoardTemplates::Build(scene, BoardTemplates::PixelsPerUnit()).ShowPathMarks =
         Game::ColorBlindMarks(Platform::Services::Preferences()).IsOn();
     Platform::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<Platform::Canvas>();
+    // A turned phone keeps the header and the buttons at the size they had upright.
+    Platform::Canvas& canvasScale = canvas.AddComponent<Platform::Canvas>();
+    canvasScale.UiScaleMode = Platform::Canvas::ScaleMode::ScaleWithShorterSide;
+    canvasScale.ReferenceResolution.x = Game::GridContainerLayout::InterfaceShortSide;
     const float scale = MenuStyle::PictureScale(canvas);
     const Header header = BuildHeader(canvas, scale);
     const Board board = BuildBoard(scene, *header.rect);
@@ -401,6 +404,9 @@ void GameScene::Build(Platform::Scene& scene) {
     controller.LevelLabel = header.levelLabel;
     controller.FinishedLayer = BuildFinishedLayer(canvas, scale);
     controller.NextLevelButton = BuildNextLevelButton(canvas, controller, scale);
+    board.container->FinishCardRect =
+        controller.FinishedLayer->GetGameObject().FindChild("Banner")->GetComponent<Platform::RectTransform>();
+    board.container->NextButtonRect = controller.NextLevelButton->GetComponent<Platform::RectTransform>();
     controller.LoadErrorPanel = &BuildLoadError(canvas, controller, scale);
     Bind(*header.menuButton, controller, &Game::GameController::OnMenuButtonClick);
     controller.UndoController = undo;

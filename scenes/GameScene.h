@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SceneNames.h"
+#include "hex/GridContainerLayout.h"
 #include "platform/Scene.h"
 
 namespace Scenes {
@@ -13,9 +14,10 @@ public:
     // Half the view height in world units. The layout fits every board to the view, so this only
     // sets the unit the board is scaled from.
     static constexpr float OrthographicSize = 5;
-    // Canvas units of the 1080 x 1920 reference: one row with the hint button, the level's name
-    // over the swap count, and the undo and menu buttons.
-    static constexpr float HeaderHeight = 150;
+    // Canvas units, 1080 across the screen's shorter side: one row with the hint button, the
+    // level's name over the swap count, and the undo and menu buttons. The board's fit and the
+    // tools that measure boards take the same height.
+    static constexpr float HeaderHeight = Game::GridContainerLayout::HeaderUnits;
 
     static void Build(Platform::Scene& scene);
 };

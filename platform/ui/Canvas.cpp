@@ -63,6 +63,9 @@ Canvas* Canvas::Of(const GameObject& object) {
 float Canvas::ScaleFactor() const {
     if (UiScaleMode == ScaleMode::ConstantPixelSize) return ConstantScaleFactor;
     if (ReferenceResolution.x <= 0 || ReferenceResolution.y <= 0) return 1;
+    if (UiScaleMode == ScaleMode::ScaleWithShorterSide)
+        return float(std::min(Screen::Width(), Screen::Height())) /
+               std::min(ReferenceResolution.x, ReferenceResolution.y);
     // Blending in log space keeps halving and doubling symmetric.
     const float byWidth = std::log2(float(Screen::Width()) / ReferenceResolution.x);
     const float byHeight = std::log2(float(Screen::Height()) / ReferenceResolution.y);

@@ -15,7 +15,9 @@ namespace Platform {
 // canvas's subtree is drawn by itself, at its own sort order.
 class Canvas : public Component, public OverlayRenderer {
 public:
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // ScaleWithShorterSide puts the reference's shorter side across the screen's shorter side,
+    // whichever way the screen is turned.
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ScaleWithShorterSide };
 
     ScaleMode UiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 ReferenceResolution{1080, 1920};

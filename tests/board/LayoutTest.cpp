@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardScene.h"
+#include "hex/GridContainerLayout.h"
 #include "hex/HexMetrics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -33,18 +34,22 @@ TEST_P(BoardLayout, TouchAtACellCentreRoundsBackToItsPosition) {
     }
 }
 
+// Every corner of every cell keeps the margin from the header and the screen's edges.
 void ExpectWholeBoardBetweenTheHeaderAndTheViewEdges(BoardScene& board) {
     const auto& camera = BoardScene::Camera();
     const auto* header = Platform::GameObject::Find("Header")->GetComponent<Platform::RectTransform>();
     const float headerBottom = header->GetScreenRect().y + header->GetScreenRect().height;
-    const float unitPixels = camera.PixelsPerUnit() * board.Container().GetTransform().LocalScale().x;
+    constexpr float Margin = Game::GridContainerLayout::Margin - 0.01f;
     for (const Game::HexCell* cell : board.Grid().HexCells) {
-        const Platform::Vector2 centre = camera.WorldToScreenPoint(cell->GetTransform().Position());
-        // A hex reaches 0.5 to its side corners and 0.433 up and down.
-        EXPECT_GE(centre.x - 0.5f * unitPixels, -0.5f);
-        EXPECT_LE(centre.x + 0.5f * unitPixels, Platform::Screen::Width() + 0.5f);
-        EXPECT_GE(centre.y - 0.4330127f * unitPixels, headerBottom - 0.5f);
-        EXPECT_LE(centre.y + 0.4330127f * unitPixels, Platform::Screen::Height() + 0.5f);
+        for (const Platform::Vector3 corner : Game::HexUtils::HexMetrics::GetCorners()) {
+            const Platform::Vector3 local = Game::HexUtils::HexMetrics::GetHexCenter(cell->HexCoords) + corner;
+            const Platform::Vector2 pixel =
+                camera.WorldToScreenPoint(board.Grid().GetTransform().TransformPoint(local));
+            EXPECT_GE(pixel.x, Margin);
+            EXPECT_LE(pixel.x, Platform::Screen::Width() - Margin);
+            EXPECT_GE(pixel.y, headerBottom + Margin);
+            EXPECT_LE(pixel.y, Platform::Screen::Height() - Margin);
+        }
     }
 }
 
@@ -76,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoardLayout,
 TEST(BoardLayoutScene, HugeBoardFillsTheViewWidth) {
     BoardScene board;
     board.Start(BoardScene::Fixture("huge"));
-    const float viewWidth = 2 * BoardScene::Camera().OrthographicSize * BoardScene::Camera().Aspect();
-    // 11 columns: 0.75 · 10 + 1 board units wide, the full width share.
-    EXPECT_FLOAT_EQ(board.Container().GetTransform().LocalScale().x, viewWidth / 8.5f);
+    // 11 columns: 0.75 · 10 + 1 board units wide, the full width less the margins.
+    const float pixels = board.Container().GetTransform().LocalScale().x * BoardScene::Camera().PixelsPerUnit();
+    EXPECT_FLOAT_EQ(pixels, (540 - 2 * Game::GridContainerLayout::Margin) / 8.5f);
 }
 
 TEST(BoardLayoutScene, OneCellIsCappedAtAQuarterOfTheViewWidth) {

@@ -1,93 +1,178 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "hex/GridContainerLayout.h"
+#include "hex/HexMetrics.h"
 
 namespace {
 
 using Game::GridContainerLayout;
 using Game::GridSize;
+using Game::HexUtils::HexPosition;
+using Platform::ScreenRect;
+using Screen = GridContainerLayout::Screen;
 
-constexpr float ViewHeight = 10;
-constexpr float ViewWidth = ViewHeight * 540.0f / 960.0f;
-constexpr float HeaderRatio = 0.1f;
+constexpr float Margin = GridContainerLayout::Margin;
 
-GridContainerLayout::Input Board(GridSize size, Platform::Vector2 centre, Platform::Vector2 extents,
-                                 bool trailer = false, float viewHeight = ViewHeight) {
-    return {size, centre, extents, HeaderRatio, viewHeight * ViewWidth / ViewHeight, viewHeight, trailer};
+Screen Plain(float width, float height) { return Screen::WithGameHeader(width, height, {0, 0, width, height}); }
+
+// A board `columns` wide and `rows` high: whole columns q = 0.., each r = 0.. down.
+std::vector<HexPosition> Block(int columns, int rows) {
+    std::vector<HexPosition> positions;
+    for (int q = 0; q < columns; ++q)
+        for (int r = 0; r < rows; ++r) positions.push_back({q, r - q / 2});
+    return positions;
 }
 
-TEST(GridContainerLayout, SmallBoardsKeepAMarginUpToFiveColumnsAndRows) {
-    struct Case {
-        GridSize size;
-        float widthShare;
-        float heightShare;
-    };
-    for (const Case& c : {Case{{6, 6}, 1.0f, 0.9f}, Case{{5, 6}, 0.86f, 0.9f}, Case{{6, 5}, 1.0f, 0.9f * 0.86f},
-                          Case{{5, 5}, 0.86f, 0.9f * 0.86f}}) {
-        const auto input = Board(c.size, {}, {3, 3});
-        EXPECT_FLOAT_EQ(GridContainerLayout::WidthShare(input), c.widthShare) << c.size.Columns;
-        EXPECT_FLOAT_EQ(GridContainerLayout::HeightShare(input), c.heightShare) << c.size.Rows;
-    }
-}
-
-TEST(GridContainerLayout, TrailerUsesFixedSharesWhateverTheHeaderAndSize) {
-    for (const GridSize size : {GridSize{1, 1}, GridSize{5, 5}, GridSize{11, 11}}) {
-        const auto input = Board(size, {}, {3, 3}, true);
-        EXPECT_FLOAT_EQ(GridContainerLayout::WidthShare(input), 1.0f);
-        EXPECT_FLOAT_EQ(GridContainerLayout::HeightShare(input), 0.9f);
-    }
-}
-
-TEST(GridContainerLayout, WideBoardFillsItsWidthShare) {
-    // 11 columns 8.5 wide, 9.66 high: the width decides on a portrait view.
-    const auto layout = GridContainerLayout::Fit(Board({11, 11}, {0, 0}, {4.25f, 4.83f}));
-    EXPECT_FLOAT_EQ(layout.Scale, ViewWidth / 8.5f);
-}
-
-TEST(GridContainerLayout, OneCellIsCappedAtAQuarterOfTheViewWidth) {
-    const auto input = Board({1, 1}, {0, 0}, {0.5f, 0.5f});
-    EXPECT_FLOAT_EQ(GridContainerLayout::Fit(input).Scale, 0.25f * ViewWidth);
-    auto trailer = input;
-    trailer.TrailerRecorderPresent = true;
-    // Uncapped: the full view width, narrower than 0.9 of the height.
-    EXPECT_FLOAT_EQ(GridContainerLayout::Fit(trailer).Scale, ViewWidth);
-}
-
-TEST(GridContainerLayout, BoardCentreLandsOnTheViewCentreWithoutOffset) {
-    const auto layout = GridContainerLayout::Fit(Board({11, 11}, {1.5f, -2.0f}, {4.25f, 4.83f}));
-    EXPECT_FLOAT_EQ(layout.LocalPosition.x + layout.Scale * 1.5f, 0);
-    EXPECT_FLOAT_EQ(layout.LocalPosition.y + layout.Scale * -2.0f, 0);
-}
-
-// One column of 10 rows: 1 wide, 8.79 high, so the height decides and the board fills its
-// height share. In a view 20 units high it is scaled by about 2: an offset scaled with the board
-// would push it a whole unit off the bottom.
-struct TallBoard {
-    Platform::Vector2 centre{0, -3.897f};
-    Platform::Vector2 extents{0.5f, 4.397f};
-    GridSize size{1, 10};
-    float viewHeight = 20;
+struct PixelBox {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
 };
 
-TEST(GridContainerLayout, BoardFillingItsHeightMovesDownByHalfTheHeader) {
-    const TallBoard board;
-    const auto layout =
-        GridContainerLayout::Fit(Board(board.size, board.centre, board.extents, false, board.viewHeight));
-    ASSERT_GT(layout.Scale, 1.5f);
-    const float centreY = layout.LocalPosition.y + layout.Scale * board.centre.y;
-    EXPECT_FLOAT_EQ(centreY, -0.5f * HeaderRatio * board.viewHeight);
-    // So it sits between the header's lower edge and the bottom of the view.
-    const float top = centreY + layout.Scale * board.extents.y;
-    const float bottom = centreY - layout.Scale * board.extents.y;
-    EXPECT_LE(top, board.viewHeight / 2 - HeaderRatio * board.viewHeight + 1e-4f);
-    EXPECT_GE(bottom, -board.viewHeight / 2 - 1e-4f);
+// Every corner of every cell, on the screen.
+PixelBox CornersOf(const GridContainerLayout::Result& layout, const std::vector<HexPosition>& positions) {
+    PixelBox box;
+    for (const HexPosition position : positions) {
+        const auto centre = Game::HexUtils::HexMetrics::GetHexCenter(position);
+        for (const auto corner : Game::HexUtils::HexMetrics::GetCorners()) {
+            const Platform::Vector2 pixel = layout.PixelOf((centre + corner).XY());
+            box = {std::min(box.left, pixel.x), std::min(box.top, pixel.y), std::max(box.right, pixel.x),
+                   std::max(box.bottom, pixel.y)};
+        }
+    }
+    return box;
 }
 
-TEST(GridContainerLayout, TrailerNeverOffsetsTheBoard) {
-    const TallBoard board;
-    const auto layout =
-        GridContainerLayout::Fit(Board(board.size, board.centre, board.extents, true, board.viewHeight));
-    EXPECT_FLOAT_EQ(layout.LocalPosition.y + layout.Scale * board.centre.y, 0);
+void ExpectInsideTheRoom(const PixelBox& box, const Screen& screen) {
+    const ScreenRect& safe = screen.SafeArea;
+    constexpr float Slack = 1e-3f;
+    EXPECT_GE(box.left, safe.x + Margin - Slack);
+    EXPECT_LE(box.right, safe.x + safe.width - Margin + Slack);
+    EXPECT_GE(box.top, safe.y + screen.HeaderHeight + screen.TopReserve + Margin - Slack);
+    EXPECT_LE(box.bottom, safe.y + safe.height - screen.BottomReserve - Margin + Slack);
+}
+
+TEST(GridContainerLayout, SmallBoardsKeepAShareUpToFiveColumnsAndRows) {
+    EXPECT_FLOAT_EQ(GridContainerLayout::WidthShare({6, 6}), 1.0f);
+    EXPECT_FLOAT_EQ(GridContainerLayout::WidthShare({5, 6}), 0.86f);
+    EXPECT_FLOAT_EQ(GridContainerLayout::HeightShare({6, 6}), 1.0f);
+    EXPECT_FLOAT_EQ(GridContainerLayout::HeightShare({6, 5}), 0.86f);
+}
+
+// 11 columns of 11 rows: 8.5 units wide, the width decides on a phone held upright and fills
+// the screen less its two margins.
+TEST(GridContainerLayout, WideBoardFillsTheWidthLessTheMargins) {
+    const auto positions = Block(11, 11);
+    const auto layout = GridContainerLayout::Fit({positions, Plain(540, 960)});
+    EXPECT_FLOAT_EQ(layout.PixelsPerUnit, (540 - 2 * Margin) / 8.5f);
+    EXPECT_FALSE(layout.QuarterTurn);
+}
+
+TEST(GridContainerLayout, OneCellIsCappedAtAQuarterOfTheShorterSide) {
+    const std::vector<HexPosition> one{{0, 0}};
+    for (const auto& [width, height] : {std::pair{540.0f, 960.0f}, std::pair{960.0f, 540.0f}}) {
+        const auto layout = GridContainerLayout::Fit({one, Plain(width, height)});
+        EXPECT_FLOAT_EQ(layout.PixelsPerUnit, 0.25f * 540) << width;
+        // On the screen's middle: it fills too little of the height to be moved off it.
+        EXPECT_FLOAT_EQ(layout.CentreOf({0, 0}).x, width / 2);
+        EXPECT_FLOAT_EQ(layout.CentreOf({0, 0}).y, height / 2);
+    }
+}
+
+TEST(GridContainerLayout, TrailerFillsTheWholeWidthUncappedAndUnmoved) {
+    const std::vector<HexPosition> one{{0, 0}};
+    const auto layout = GridContainerLayout::Fit({one, Plain(540, 960), true});
+    EXPECT_FLOAT_EQ(layout.PixelsPerUnit, 540);
+    const auto tall = Block(1, 10);
+    const auto filled = GridContainerLayout::Fit({tall, Plain(540, 960), true});
+    const PixelBox box = CornersOf(filled, tall);
+    EXPECT_NEAR((box.top + box.bottom) / 2, 480, 0.01f);
+    EXPECT_NEAR(box.bottom - box.top, 0.9f * 960 * (10 * 0.8660254f) / (10 * 0.8660254f - 0.8660254f + 1), 0.01f);
+}
+
+// A tall board fills the height below the header and sits in the middle of that room.
+TEST(GridContainerLayout, BoardFillingItsHeightSitsInTheMiddleOfItsRoom) {
+    const auto tall = Block(1, 10);
+    const Screen screen = Plain(540, 960);
+    const auto layout = GridContainerLayout::Fit({tall, screen});
+    const float roomTop = screen.HeaderHeight + Margin, roomBottom = 960 - Margin;
+    const float top = layout.PixelOf({0, 0.5f}).y;
+    const float bottom = layout.PixelOf({0, -0.8660254f * 9 - 0.5f}).y;
+    EXPECT_NEAR(top, roomTop, 0.01f);
+    EXPECT_NEAR(bottom, roomBottom, 0.01f);
+}
+
+// A board a little lower than its room would reach into the header if it were centred on the
+// screen: it is kept below it.
+TEST(GridContainerLayout, BoardCentredOnTheScreenIsKeptBelowTheHeader) {
+    const auto board = Block(11, 5);
+    Screen screen = Plain(540, 960);
+    screen.HeaderHeight = 400;
+    const auto layout = GridContainerLayout::Fit({board, screen});
+    const PixelBox box = CornersOf(layout, board);
+    EXPECT_LT(480 - (box.bottom - box.top) / 2, 400 + Margin) << "centred, it would reach into the header";
+    ExpectInsideTheRoom(box, screen);
+}
+
+// Notch, home bar, rounded corners on the side of a turned phone: the room is the safe area.
+TEST(GridContainerLayout, BoardsStayInsideTheSafeAreaBelowTheHeader) {
+    struct Case {
+        float width, height;
+        ScreenRect safe;
+    };
+    const Case cases[] = {
+        {390, 844, {0, 47, 390, 763}}, {390, 844, {0, 0, 390, 844}},  {320, 568, {0, 20, 320, 548}},
+        {844, 390, {47, 0, 750, 369}}, {430, 932, {0, 59, 430, 839}}, {360, 800, {10, 30, 340, 740}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& board : {Block(11, 11), Block(3, 12), Block(14, 4), Block(1, 1), Block(7, 9)}) {
+            const Screen screen = Screen::WithGameHeader(c.width, c.height, c.safe);
+            const auto layout = GridContainerLayout::Fit({board, screen});
+            SCOPED_TRACE(std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)) + " " +
+                         std::to_string(board.size()) + " cells");
+            ExpectInsideTheRoom(CornersOf(layout, board), screen);
+        }
+    }
+}
+
+TEST(GridContainerLayout, ReservesKeepTheBoardClearOfTheFinishCardAndButton) {
+    const auto board = Block(9, 11);
+    Screen screen = Screen::WithGameHeader(390, 844, {0, 47, 390, 763});
+    screen.TopReserve = 90;
+    screen.BottomReserve = 110;
+    ExpectInsideTheRoom(CornersOf(GridContainerLayout::Fit({board, screen}), board), screen);
+}
+
+// A board taller than wide on a landscape screen stands across it, turned, with bigger cells;
+// one wider than tall stays as it is.
+TEST(GridContainerLayout, LandscapeTurnsTheBoardWhenItsCellsGrow) {
+    const Screen screen = Plain(844, 390);
+    const auto tall = Block(5, 12);
+    const auto turned = GridContainerLayout::Fit({tall, screen});
+    EXPECT_TRUE(turned.QuarterTurn);
+    ExpectInsideTheRoom(CornersOf(turned, tall), screen);
+    const auto wide = Block(14, 4);
+    EXPECT_FALSE(GridContainerLayout::Fit({wide, screen}).QuarterTurn);
+    EXPECT_FALSE(GridContainerLayout::Fit({tall, Plain(390, 844)}).QuarterTurn);
+}
+
+// A quarter turn counter-clockwise: the board's +x points up the screen, its +y to the left.
+TEST(GridContainerLayout, TurnedPixelsFollowTheTurn) {
+    GridContainerLayout::Result layout{10, {100, 200}, true};
+    EXPECT_EQ(layout.PixelOf({1, 0}), Platform::Vector2(100, 190));
+    EXPECT_EQ(layout.PixelOf({0, 1}), Platform::Vector2(90, 200));
+}
+
+TEST(GridContainerLayout, TheHeaderKeepsItsPortraitHeightOnALandscapeScreen) {
+    EXPECT_FLOAT_EQ(GridContainerLayout::HeaderPixels(844, 390), GridContainerLayout::HeaderPixels(390, 844));
+    for (const auto& [width, height] : {std::pair{844.0f, 390.0f}, std::pair{1920.0f, 1080.0f},
+                                        std::pair{320.0f, 568.0f}, std::pair{2560.0f, 1080.0f}})
+        EXPECT_LE(GridContainerLayout::HeaderPixels(width, height), 0.15f * height) << width << "x" << height;
+}
+
+TEST(GridContainerLayout, CellSizeIsFlatSideToFlatSide) {
+    const GridContainerLayout::Result layout{100, {}, false};
+    EXPECT_NEAR(layout.CellSize(), 100 * std::sqrt(3.0f) / 2, 1e-3f);
 }
 
 }  // namespace

@@ -88,17 +88,26 @@ TEST_F(TouchAndSwap, ASwapStartedWhileTheCheckWaitsIsCheckedWhenItsCellsHaveLand
     }
 }
 
-TEST_F(TouchAndSwap, TouchingTheSelectedCellAgainDropsItInPlace) {
+// Putting the selected cell down moves nothing: the board is stored and checked as after any
+// swap, and the next touch is taken at once.
+TEST_F(TouchAndSwap, TouchingTheSelectedCellAgainDropsItInPlaceAndFreesTheTouch) {
     Game::HexCell* cell = play.CellAt(a);
     const std::string before = SavedText();
     play.TapHex(a);
+    play.store.DeleteKey(Engine::LevelSaveState::LevelSaveStateSaver::Key);
     play.TapHex(a);
-    EXPECT_TRUE(play.Swapper().Swapping);
-    play.host.Step(40);
+    EXPECT_FALSE(play.Swapper().Swapping);
+    EXPECT_TRUE(play.Swapper().CheckPending());
+    EXPECT_EQ(SavedText(), before) << "the same board, stored again";
     EXPECT_EQ(play.CellAt(a), cell);
     EXPECT_FALSE(play.Touch().Cell1);
     EXPECT_FLOAT_EQ(cell->GetTransform().Position().z, 0);
-    EXPECT_EQ(SavedText(), before) << "the same board, stored again";
+
+    play.host.Step(6);  // a tenth of a second
+    play.TapHex(b);
+    EXPECT_EQ(play.Touch().Cell1.Get(), play.CellAt(b)) << "the tap after the deselect selects";
+    play.host.Step(4);
+    EXPECT_FALSE(play.Swapper().CheckPending()) << "the check ran";
 }
 
 TEST_F(TouchAndSwap, TouchesThatAreRefusedLeaveTheSelection) {

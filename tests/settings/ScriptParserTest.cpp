@@ -115,6 +115,12 @@ TEST(ScriptParser, ArgumentsCommentsAndLineEndings) {
                                         c.q = 1;
                                         c.r = -1;
                                     })},
+        {"resize 844 390 47 0 750 369", Command(Kind::Resize, 1, "resize 844 390 47 0 750 369",
+                                                [](auto& c) {
+                                                    c.width = 844;
+                                                    c.height = 390;
+                                                    c.safeArea = {47, 0, 750, 369};
+                                                })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -169,6 +175,11 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong) {
         {"tap-hex 0 x", "tap-hex Q and R must be 32-bit"},
         {"locate-hex 0 2147483648", "locate-hex Q and R must be 32-bit whole numbers"},
         {"locate", "locate needs TEXT"},
+        {"resize 390 844", "resize needs W H X Y SW SH"},
+        {"resize 390 844 0 47 390 800", "resize W H X Y SW SH must be whole numbers"},
+        {"resize 390 844 1 0 390 844", "resize W H X Y SW SH must be whole numbers"},
+        {"resize 0 844 0 0 1 1", "resize W H X Y SW SH must be whole numbers"},
+        {"resize 390 844 -1 0 100 100", "resize W H X Y SW SH must be whole numbers"},
         {"echo   ", "echo needs TEXT"},
         {"tap-object", "tap-object needs NAME"},
         {"tap-text   ", "tap-text needs TEXT"},
@@ -224,8 +235,8 @@ TEST(ScriptParser, LoadReadsAFileOrSaysWhyNot) {
 TEST(ScriptParser, HelpHasOneLinePerCommand) {
     const auto lines = ScriptParser::HelpLines();
     const std::vector<std::string> usages{
-        "wait SECONDS", "frames N",        "tap X Y", "tap-hex Q R", "tap-object NAME", "tap-text TEXT",
-        "key NAME",     "screenshot FILE", "quit",    "echo TEXT",   "locate TEXT",     "locate-hex Q R"};
+        "wait SECONDS",    "frames N", "tap X Y",   "tap-hex Q R", "tap-object NAME", "tap-text TEXT",       "key NAME",
+        "screenshot FILE", "quit",     "echo TEXT", "locate TEXT", "locate-hex Q R",  "resize W H X Y SW SH"};
     ASSERT_EQ(lines.size(), usages.size());
     for (std::size_t i = 0; i < usages.size(); ++i)
         EXPECT_EQ(lines[i].rfind("  " + usages[i] + " ", 0), 0u) << lines[i];
