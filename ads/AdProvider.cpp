@@ -42,6 +42,7 @@ void AdProvider::Update() {
         _admobAppProvider->Init();
         _delayLoadingUntil = _timeSinceStart + loadDelayAfterInit;
     }
+    if (_admobAppProvider->Initialized) TellGameSound();
     _admobInterstitialAdProvider->EndOverdueShow();
     _admobRewardedAdProvider->EndOverdueShow();
     // Loads held back until a moment may start then, even on a still screen.
@@ -96,6 +97,15 @@ std::shared_ptr<RewardedAdStatus> AdProvider::ShowRewardedAd(RewardedListener& r
 void AdProvider::OnInterstitialAdClosed() { ReleaseGame(); }
 
 void AdProvider::OnRewardedAdClosed() { ReleaseGame(); }
+
+// The volumes, not the mute of a shown ad: what the game sounds like when play goes on.
+void AdProvider::TellGameSound() {
+    if (!_audioController) return;
+    const bool on = _audioController->GetSoundsVolume() > 0 || _audioController->GetMusicVolume() > 0;
+    if (_toldGameSound == on) return;
+    _toldGameSound = on;
+    _admobAppProvider->SetGameSound(on);
+}
 
 void AdProvider::BlockGame() {
     _gameEngine->GamePlayBlocked = true;

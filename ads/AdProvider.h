@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "ads/AdmobAppProvider.h"
 #include "ads/AdmobInterstitialAdProvider.h"
@@ -58,6 +59,7 @@ private:
     void BackOff(int& retryCount, float& retryAfter) const;
     void BlockGame();
     void ReleaseGame();
+    void TellGameSound();
 
     GameEngine* _gameEngine = nullptr;
     UmpConsent::UmpConsent* _umpConsent = nullptr;
@@ -72,6 +74,7 @@ private:
     float _interstitialRetryAfter = 0;
     float _rewardedRetryAfter = 0;
     bool _adsEnabled = true;
+    std::optional<bool> _toldGameSound;
 };
 
 }  // namespace Engine::Ad

@@ -14,4 +14,8 @@ void AdmobAppProvider::Init() {
     network->SetRequestConfiguration({{Engine::AppSettings::Current().testDeviceId}});
 }
 
+void AdmobAppProvider::SetGameSound(bool on) {
+    if (Platform::AdNetwork* network = Platform::AdSdk::Network()) network->SetGameSound(on);
+}
+
 }  // namespace Engine::Ad::Admob

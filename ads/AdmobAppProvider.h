@@ -10,6 +10,8 @@ public:
 
     // Does nothing when this build has no ad network.
     void Init();
+    // Tells the network whether the game plays sound, for the kind of ads it picks.
+    void SetGameSound(bool on);
 };
 
 }  // namespace Engine::Ad::Admob

@@ -21,10 +21,11 @@ void FinishedLayer::StartLevelFinishedAnimation() {
     Animator().SetTrigger("LevelFinished");
 }
 
-void FinishedLayer::ShowResult(std::int32_t time, std::int32_t best, bool perfect) {
+void FinishedLayer::ShowResult(std::int32_t time, std::int32_t best, bool perfect, bool earnedHint) {
     if (TimeLabel) TimeLabel->SetText("Time " + ClockText::Format(time));
     if (BestLabel) BestLabel->SetText("Best " + ClockText::Format(best));
     if (PerfectMark) PerfectMark->SetActive(perfect);
+    if (EarnedHintMark) EarnedHintMark->SetActive(earnedHint);
 }
 
 void FinishedLayer::Hide() {

@@ -21,11 +21,14 @@ public:
     Platform::Ref<Platform::Text> TimeLabel;
     Platform::Ref<Platform::Text> BestLabel;
     Platform::Ref<Platform::GameObject> PerfectMark;
+    // "+1 hint", where play earns hints.
+    Platform::Ref<Platform::GameObject> EarnedHintMark;
 
     void StartLevelFinishedAnimation();
     void Hide();
-    // Times in whole seconds; `perfect`: the level holds the perfect mark.
-    void ShowResult(std::int32_t time, std::int32_t best, bool perfect);
+    // Times in whole seconds; `perfect`: the level holds the perfect mark; `earnedHint`: this
+    // solve earned a hint.
+    void ShowResult(std::int32_t time, std::int32_t best, bool perfect, bool earnedHint);
 
 protected:
     void Awake() override;

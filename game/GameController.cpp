@@ -18,6 +18,7 @@
 #include "game/NextLevelButton.h"
 #include "game/TouchController.h"
 #include "game/UndoController.h"
+#include "hints/EarnedHints.h"
 #include "hints/TutorialController.h"
 #include "levels/LevelPackError.h"
 #include "levels/LevelPackLoader.h"
@@ -30,6 +31,7 @@
 #include "platform/PreferencesStore.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelSaveStateSaver.h"
@@ -258,15 +260,24 @@ void GameController::FinishLevel() {
 void GameController::RecordResult() {
     const std::int32_t time = SolveTime(_time);
     std::int32_t best = time;
+    bool earnedHint = false;
     if (_gameEngine && _gameEngine->ProgressManager) {
         Engine::ProgressManager& progress = *_gameEngine->ProgressManager;
+        const bool firstSolve = !progress.IsLevelSolved(*_levelPack, _level);
         progress.Solve(*_levelPack, _level, time);
+        earnedHint = firstSolve && EarnHint();
         const auto& times = progress.GetLevelProgress(*_levelPack, _level).Times;
         best = *std::min_element(times.begin(), times.end());
     }
     Engine::Progress::PerfectLevels perfect(Platform::Services::Preferences());
     if (UndoController && UndoController->SolvedPerfectly()) perfect.Award(_levelPack->Id, _level);
-    if (FinishedLayer) FinishedLayer->ShowResult(time, best, perfect.Has(_levelPack->Id, _level));
+    if (FinishedLayer) FinishedLayer->ShowResult(time, best, perfect.Has(_levelPack->Id, _level), earnedHint);
+}
+
+// Where no ad network offers hints, first solves earn them; this runs inside the solve's commit.
+bool GameController::EarnHint() {
+    if (Platform::AdSdk::Network() || !_gameEngine->HintCountManager) return false;
+    return Engine::EarnedHints(Platform::Services::Preferences(), *_gameEngine->HintCountManager).CountFirstSolve();
 }
 
 // The marker holds no board, so no count belongs to it.

@@ -123,6 +123,7 @@ private:
     void FinishLevel();
     void SaveLevelStateNextLevel();
     void RecordResult();
+    bool EarnHint();
     void DeleteSavedState();
     void OpenMenuBar();
     void PlayClick();

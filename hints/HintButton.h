@@ -23,6 +23,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // A hint can be earned or granted without the button being told.
+    void Update() override;
 
 private:
     Engine::GameEngine* _gameEngine = nullptr;

@@ -11,6 +11,7 @@
 #include "game/SwapController.h"
 #include "game/TouchController.h"
 #include "game/UndoController.h"
+#include "hints/EarnedHints.h"
 #include "hints/HintButton.h"
 #include "hints/HintCountManager.h"
 #include "hints/HintInstructionDialog.h"
@@ -20,6 +21,9 @@
 #include "hints/TutorialController.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Services.h"
+#include "platform/ads/AdSdk.h"
+#include "platform/ui/Text.h"
 #include "stats/StatsSender.h"
 
 namespace Game::Hint {
@@ -29,12 +33,14 @@ void HintController::Awake() {
     _adProvider = Engine::Ad::AdProvider::Get();
     _audioController = AudioController::Get();
     _statsSender = StatsClient::StatsSender::Get();
+    _earnsHints = Platform::AdSdk::Network() == nullptr;
 }
 
 // An ad is kept ready only once the hints have run out.
 void HintController::Update() {
     if (Platform::Input::BackCameUp() && CloseOpenDialog()) Platform::Input::BackUp();
-    if (_rewardAdLoadingEnabled && _gameEngine && _gameEngine->HintCountManager->GetCount() == 0) LoadRewardedAd();
+    if (!_earnsHints && _rewardAdLoadingEnabled && _gameEngine && _gameEngine->HintCountManager->GetCount() == 0)
+        LoadRewardedAd();
 }
 
 bool HintController::CloseOpenDialog() {
@@ -74,7 +80,7 @@ void HintController::OnHintClick() {
     if (!_gameEngine) return;
     Engine::HintCountManager& hints = *_gameEngine->HintCountManager;
     if (hints.GetCount() == 0) {
-        NoHintsLeftDialog->Show();
+        ShowNoHintsLeft();
     } else if (!selected) {
         HintInstructionDialog->Show();
     } else {
@@ -82,6 +88,17 @@ void HintController::OnHintClick() {
         HintButton->UpdateCount();
         StartHint();
     }
+}
+
+std::string HintController::EarnHintText(int solves) {
+    return "Solve " + std::to_string(solves) + (solves == 1 ? " more level" : " more levels") + " for a hint";
+}
+
+void HintController::ShowNoHintsLeft() {
+    if (_earnsHints && NoHintsLeftMessage)
+        NoHintsLeftMessage->SetText(EarnHintText(
+            Engine::EarnedHints(Platform::Services::Preferences(), *_gameEngine->HintCountManager).SolvesToNextHint()));
+    NoHintsLeftDialog->Show();
 }
 
 void HintController::StartHint() {

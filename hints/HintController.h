@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "ads/RewardedListener.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/Ref.h"
 
+namespace Platform {
+class Text;
+}
 namespace Engine {
 class GameEngine;
 }
@@ -36,7 +41,8 @@ class NoAdDialog;
 class NoHintsLeftDialog;
 
 // The hint flow of the Game scene: a hint swaps the cell that belongs where the selected cell
-// stands into that place and locks it. With no hints left a rewarded ad offers more.
+// stands into that place and locks it. With no hints left a rewarded ad offers more, or, where
+// no ad network is installed, the dialog says how many first solves earn the next one.
 class HintController : public Platform::Component, public Engine::Ad::RewardedListener {
 public:
     static constexpr int RewardedHints = 3;
@@ -54,6 +60,8 @@ public:
     Platform::Ref<Game::Hint::NoHintsLeftDialog> NoHintsLeftDialog;
     Platform::Ref<Game::Hint::HintRewardDialog> HintRewardDialog;
     Platform::Ref<Game::Hint::NoAdDialog> NoAdDialog;
+    // Where play earns hints, the no-hints dialog's message says how far off the next one is.
+    Platform::Ref<Platform::Text> NoHintsLeftMessage;
 
     void OnHintClick();
     // The offer button of the no-hints dialog.
@@ -69,6 +77,9 @@ public:
 
     // From the press that starts a hint until the hint has been stored.
     bool ApplyingHint() const { return _applying; }
+    bool EarnsHints() const { return _earnsHints; }
+    // "Solve 3 more levels for a hint".
+    static std::string EarnHintText(int solves);
 
 protected:
     void Awake() override;
@@ -86,6 +97,7 @@ private:
     void LoadRewardedAd();
     void PutInPlace(HexCell& cell);
     void Event(const char* name);
+    void ShowNoHintsLeft();
 
     Engine::GameEngine* _gameEngine = nullptr;
     Engine::Ad::AdProvider* _adProvider = nullptr;
@@ -96,6 +108,7 @@ private:
     bool _rewardAdLoadingEnabled = true;
     bool _rewarded = false;
     bool _applying = false;
+    bool _earnsHints = false;
 };
 
 }  // namespace Game::Hint

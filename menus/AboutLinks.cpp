@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "menus/StoreLinks.h"
+
 namespace MainMenu {
 
 namespace {
@@ -39,7 +41,7 @@ std::string AboutLinks::EmailUrl(const Engine::AppSettings& settings) {
 }
 
 std::optional<std::string> AboutLinks::UrlFor(std::string_view linkId, const Engine::AppSettings& settings) {
-    if (linkId == "games") return GamesUrl;
+    if (linkId == "games") return StoreLinks::MoreGames(settings);
     if (linkId == "policy") return settings.privacyPolicyUrl;
     if (linkId == "email") return EmailUrl(settings);
     return std::nullopt;

@@ -3,16 +3,13 @@
 #include <string>
 
 #include "engine/GameEngine.h"
+#include "menus/StoreLinks.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
 #include "settings/AppSettings.h"
 #include "stats/StatsSender.h"
 
 namespace MainMenu {
-
-namespace {
-std::string StorePageUrl(const std::string& packageId) { return "market://details?id=" + packageId; }
-}  // namespace
 
 void AskForRateDialog::Awake() {
     BaseDialog::Awake();
@@ -33,7 +30,7 @@ bool AskForRateDialog::TakeAnswer() {
 // Whether the store opened is not checked: the answer counts either way.
 void AskForRateDialog::OnYesClick() {
     if (!TakeAnswer()) return;
-    Platform::UrlOpener::Open(StorePageUrl(Engine::AppSettings::Current().packageId));
+    if (const auto page = StoreLinks::StorePage(Engine::AppSettings::Current())) Platform::UrlOpener::Open(*page);
     Answer(false, "yes");
 }
 

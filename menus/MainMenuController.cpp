@@ -6,11 +6,13 @@
 #include "menus/AboutPanel.h"
 #include "menus/AskForRateDialog.h"
 #include "menus/SettingsDialog.h"
+#include "menus/StoreLinks.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Services.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelSaveStateSaver.h"
+#include "settings/AppSettings.h"
 
 namespace MainMenu {
 
@@ -78,8 +80,9 @@ void MainMenuController::OnSettingsClick() {
     SettingsDialog->Show(true);
 }
 
+// A prompt for a rating nobody could give is never shown: it needs a store page to open.
 void MainMenuController::AskForRateAndroid() {
-    if (!CanRequestAds || !CanRequestAds()) return;
+    if (!CanRequestAds || !CanRequestAds() || !StoreLinks::StorePage(Engine::AppSettings::Current())) return;
     if (!_handledRateAsking && AskForRateDialog && _gameEngine && _gameEngine->AskForRateManager->CanAskForRate())
         AskForRateDialog->Show();
     _handledRateAsking = true;

@@ -11,6 +11,9 @@ namespace Platform {
 class UrlOpener {
 public:
     static void Open(const std::string& url);
+    // Whether the system opens app-store addresses (market://). Neither the desktop nor the
+    // browser does; an Android build answers true.
+    static constexpr bool HasAppStore() { return false; }
 
     // The addresses recorded instead of opened, oldest first.
     static const std::vector<std::string>& Recorded() { return _recorded; }

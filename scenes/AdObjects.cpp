@@ -8,6 +8,7 @@
 #include "ads/UmpConsent.h"
 #include "platform/Services.h"
 #include "platform/ads/LocalAdSdk.h"
+#include "platform/ads/PlacementAdSdk.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -62,6 +63,21 @@ void BuildDisplayer(Platform::Scene& scene, Engine::Ad::AdProvider& adProvider, 
     displayer.LevelsToShowAd = settings.levelsToShowAd;
     displayer.SecondsToShowAd = settings.secondsToShowAd;
 }
+
+// The network the settings chose; with none, nothing stands behind the ad interfaces.
+void InstallAdNetwork(Platform::Scene& scene) {
+    const Engine::AppSettings& settings = Engine::AppSettings::Current();
+    switch (settings.adNetwork) {
+        case Engine::AdNetworkChoice::Test:
+            scene.CreateObject("AdSdk").AddComponent<Platform::LocalAdSdk>();
+            break;
+        case Engine::AdNetworkChoice::Placement:
+            scene.CreateObject("AdSdk").AddComponent<Platform::PlacementAdSdk>(settings.placement);
+            break;
+        case Engine::AdNetworkChoice::None:
+            break;
+    }
+}
 }  // namespace
 
 void AdObjects::Build(Platform::Scene& scene) {
@@ -70,7 +86,7 @@ void AdObjects::Build(Platform::Scene& scene) {
     BuildDisplayer(scene, adProvider, BuildCover(scene));
     // Last of these: objects go in the reverse order of their creation, so the test network's
     // thread has stopped before the ad provider and the executor its callbacks reach are gone.
-    scene.CreateObject("AdSdk").AddComponent<Platform::LocalAdSdk>();
+    InstallAdNetwork(scene);
 }
 
 }  // namespace Scenes

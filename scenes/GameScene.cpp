@@ -260,6 +260,16 @@ Platform::GameObject& PerfectMark(Platform::GameObject& banner, float scale) {
     return mark;
 }
 
+// Beside the title, for a solve that earned a hint.
+Platform::GameObject& EarnedHintMark(Platform::GameObject& banner) {
+    Platform::Text& text =
+        Platform::UiBuilder::Label(banner, "EarnedHint", {{1, 1}, {1, 1}, {1, 1}, {300, 110}, {-BadgeInset, -24}},
+                                   "+1 hint", MenuStyle::BodySize, Palette::Accent, true);
+    text.RaycastTarget = false;
+    text.GetGameObject().SetActive(false);
+    return text.GetGameObject();
+}
+
 FinishedLayer& BuildFinishedLayer(Platform::GameObject& canvas, float scale) {
     Platform::GameObject& object = Layer(canvas, "FinishedLayer", FinishedAnimation());
     object.AddComponent<Engine::SafeAreaAdjuster>();
@@ -290,6 +300,7 @@ FinishedLayer& BuildFinishedLayer(Platform::GameObject& canvas, float scale) {
     layer.TimeLabel = ResultLabel(banner, "Time", 0, 0.5f);
     layer.BestLabel = ResultLabel(banner, "Best", 0.5f, 1);
     layer.PerfectMark = &PerfectMark(banner, scale);
+    layer.EarnedHintMark = &EarnedHintMark(banner);
     object.SetActive(false);
     return layer;
 }

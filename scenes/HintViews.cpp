@@ -115,6 +115,14 @@ void HintViews::Dialogs(Platform::GameObject& canvas, Engine::Dialog::DialogBack
                                    "There is no video to watch at the moment. Please try again a little later."},
                                   scale);
 
+    if (controller.EarnsHints()) {
+        NoHintsLeftDialog& noHints = MessageDialog<NoHintsLeftDialog>(
+            canvas, backdrop, {"NoHintsLeftDialog", Assets::PictureIcon::Hint, "No hints left", ""}, scale);
+        controller.NoHintsLeftMessage =
+            noHints.GetGameObject().FindChild("Panel")->FindChild("Message")->GetComponent<Platform::Text>();
+        controller.NoHintsLeftDialog = noHints;
+        return;
+    }
     Platform::GameObject* panel = nullptr;
     NoHintsLeftDialog& noHints = HintDialog<NoHintsLeftDialog>(
         canvas, backdrop,

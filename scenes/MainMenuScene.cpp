@@ -9,13 +9,16 @@
 #include "menus/MainMenuController.h"
 #include "menus/SafeAreaAdjuster.h"
 #include "menus/SettingsDialog.h"
+#include "menus/StoreLinks.h"
 #include "platform/Ref.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/ui/Button.h"
 #include "scenes/AskForRateDialogView.h"
 #include "scenes/DialogViews.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/TitleEmblem.h"
+#include "settings/AppSettings.h"
 
 namespace Scenes {
 
@@ -28,6 +31,7 @@ constexpr float buttonWidth = 760;
 constexpr float smallButtonWidth = 370;
 constexpr float aboutWidth = 900;
 constexpr float aboutHeight = 1100;
+constexpr float aboutLinkStep = 105;
 
 void Bind(Platform::Button& button, MainMenuController& controller, void (MainMenuController::*click)()) {
     button.OnClick.AddListener([&controller, click] { (controller.*click)(); });
@@ -101,9 +105,14 @@ MainMenu::AboutPanel& BuildAboutPanel(Platform::GameObject& parent, MainMenuCont
                                    "every line runs on unbroken into its neighbour.",
                                    MenuStyle::BodySize, Palette::Muted);
     body.LineSpacing = 1.2f;
-    AboutLink(object, "Games", "games", "More games", -520);
-    AboutLink(object, "Policy", "policy", "Privacy policy", -625);
-    AboutLink(object, "Email", "email", "Contact us", -730);
+    // "More games" only where there is a page to show; the other links close up under it.
+    float linkY = -520;
+    if (MainMenu::StoreLinks::MoreGames(Engine::AppSettings::Current())) {
+        AboutLink(object, "Games", "games", "More games", linkY);
+        linkY -= aboutLinkStep;
+    }
+    AboutLink(object, "Policy", "policy", "Privacy policy", linkY);
+    AboutLink(object, "Email", "email", "Contact us", linkY - aboutLinkStep);
     Platform::UiBuilder::Label(object, "Version", {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 60}, {0, 240}},
                                std::string("Version ") + QUILLORA_VERSION, MenuStyle::SmallSize, Palette::Muted);
     Platform::Button& close =
@@ -115,8 +124,13 @@ MainMenu::AboutPanel& BuildAboutPanel(Platform::GameObject& parent, MainMenuCont
     return panel;
 }
 
-// The rate prompt waits for the consent flow to allow ads; without a consent component it never comes.
+// The rate prompt waits for the consent flow to allow ads; without a consent component it never
+// comes. Without an ad network there is no consent to wait for.
 void GateRatePromptOnConsent(MainMenuController& controller) {
+    if (!Platform::AdSdk::Network()) {
+        controller.CanRequestAds = [] { return true; };
+        return;
+    }
     const Platform::Ref<Engine::UmpConsent::UmpConsent> consent = Engine::UmpConsent::UmpConsent::Get();
     if (!consent) return;
     controller.CanRequestAds = [consent] { return consent && consent->canRequestAds; };

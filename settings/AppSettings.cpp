@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/SettingsError.h"
+#include "platform/ads/BrowserPlacementApi.h"
+
 namespace Engine {
 
 namespace {
@@ -28,6 +31,10 @@ void CheckAddress(const std::string& url, std::string_view scheme) {
 }
 
 void CheckHttpsUrl(const std::string& url) { CheckAddress(url, "https://"); }
+
+void CheckOptionalHttpsUrl(const std::string& url) {
+    if (!url.empty()) CheckHttpsUrl(url);
+}
 
 // Plain HTTP is allowed only to this machine, for a local test server.
 bool IsLoopbackHttp(std::string_view url) {
@@ -82,6 +89,20 @@ void CheckTestDeviceId(const std::string& id) {
 using S = AppSettings;
 using Table = Platform::SettingsTable<S>;
 
+const Table::Names<AdNetworkChoice> adNetworks{
+    {"none", AdNetworkChoice::None}, {"test", AdNetworkChoice::Test}, {"placement", AdNetworkChoice::Placement}};
+
+// A choice the run cannot keep is refused before anything starts.
+void CheckAdNetwork(const AppSettings& settings, std::string_view source) {
+    const auto refuse = [source](const std::string& why) {
+        throw Platform::SettingsError(std::string(source) + ": key \"adNetwork\": " + why);
+    };
+    if (settings.adNetwork != AdNetworkChoice::Placement) return;
+    if (!Platform::BrowserPlacementApi::Available())
+        refuse("\"placement\" is the browser's network; this build has none");
+    if (settings.placement.publisherId.empty()) refuse("\"placement\" needs \"adPublisherId\"");
+}
+
 std::vector<Platform::SettingsKey<S>> Keys() {
     std::vector<Platform::SettingsKey<S>> keys{
         Table::Text(
@@ -95,12 +116,20 @@ std::vector<Platform::SettingsKey<S>> Keys() {
         Table::Text("privacyPolicyUrl", &S::privacyPolicyUrl, CheckHttpsUrl,
                     "privacy policy opened from the about panel"),
         Table::Text("contactEmail", &S::contactEmail, CheckEmail, "contact address of the about panel's e-mail link"),
+        Table::Text("storePageUrl", &S::storePageUrl, CheckOptionalHttpsUrl,
+                    "the game's store page for the rate prompt where there is no app store, https; empty: no prompt"),
+        Table::Text("moreGamesUrl", &S::moreGamesUrl, CheckOptionalHttpsUrl,
+                    "the about panel's \"More games\" where there is no app store, https; empty: no such link"),
+        Table::Choice("adNetwork", &S::adNetwork, adNetworks,
+                      "the ad network: none (hints earned by play), test (the local test network and consent "
+                      "stand-in), placement (the browser's ad placement API; web build only)"),
         Table::Flag("adsEnabled", &S::adsEnabled,
-                    "false: advertising off, the ad network is never started, no ad is shown, rewarded ads answer as "
-                    "not loaded"),
+                    "false: the chosen ad network is never started, no ad is shown, rewarded ads answer as not loaded"),
     };
     const auto adTest = Table::Within(&S::adTest, Platform::AdTestSettings::Keys());
     keys.insert(keys.end(), adTest.begin(), adTest.end());
+    const auto placement = Table::Within(&S::placement, Platform::PlacementSettings::Keys());
+    keys.insert(keys.end(), placement.begin(), placement.end());
     const std::vector<Platform::SettingsKey<S>> schedule{
         Table::Count("levelsSolvedTotalRequired", &S::levelsSolvedTotalRequired,
                      "interstitials: levels solved over all runs before the first one"),
@@ -129,7 +158,9 @@ const AppSettings* current = nullptr;
 AppSettings AppSettings::Defaults() { return AppSettings{}; }
 
 AppSettings AppSettings::Parse(std::string_view json, std::string_view source) {
-    return TheTable().Parse(json, source, Defaults());
+    AppSettings settings = TheTable().Parse(json, source, Defaults());
+    CheckAdNetwork(settings, source);
+    return settings;
 }
 
 AppSettings AppSettings::Load(const std::filesystem::path& file) {

@@ -7,8 +7,13 @@
 
 #include "platform/SettingsFile.h"
 #include "platform/ads/AdTestSettings.h"
+#include "platform/ads/PlacementSettings.h"
 
 namespace Engine {
+
+// Which ad network a run talks to. None unless chosen: builds for players show no test ads,
+// and the browser's real network needs its host's publisher id.
+enum class AdNetworkChoice { None, Test, Placement };
 
 // The game's settings. A JSON object file (--settings FILE) overrides any of them by key; the
 // keys are the field names, the ad test network's among them.
@@ -20,9 +25,15 @@ struct AppSettings {
     std::string packageId = "com.varnholt.quillora";
     std::string privacyPolicyUrl = "https://www.varnholt.com/mobile_privacy_policy/quillora";
     std::string contactEmail = "support@varnholt.com";
-    bool adsEnabled = true;  // false: no ad network, no ads
+    // Where the platform has no app store: the rate prompt's store page and the about panel's
+    // "More games", https only. Empty: no rate prompt, no "More games".
+    std::string storePageUrl;
+    std::string moreGamesUrl;
+    AdNetworkChoice adNetwork = AdNetworkChoice::None;
+    bool adsEnabled = true;  // false: the chosen network is never started
 
     Platform::AdTestSettings adTest;
+    Platform::PlacementSettings placement;
 
     // Interstitial schedule. A new player meets the tutorial and a handful of levels before the
     // first ad; afterwards an ad is due every few levels or five minutes, whichever comes
@@ -34,6 +45,9 @@ struct AppSettings {
     int secondsToShowAd = 300;
 
     bool operator==(const AppSettings&) const = default;
+
+    // Without one, hints are earned by play instead of by watching ads.
+    bool HasAdNetwork() const { return adNetwork != AdNetworkChoice::None; }
 
     static AppSettings Defaults();
     // `source` names the text in error messages (the file name when loaded from a file).

@@ -17,7 +17,7 @@ namespace {
 // Far beyond a session's length on a loaded machine; a run that takes longer hangs.
 constexpr std::chrono::seconds SessionTimeout{240};
 // No advertising: an interstitial's real-time latency would make the run depend on the clock.
-constexpr const char* Settings = R"({"adsEnabled": false, "statsUrl": ""})";
+constexpr const char* Settings = R"({"adNetwork": "test", "adsEnabled": false, "statsUrl": ""})";
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
 

@@ -29,6 +29,8 @@ public:
                                     LoadCallback<InterstitialAd> callback) = 0;
     virtual void LoadRewardedAd(const std::string& adUnitId, const AdRequest& request,
                                 LoadCallback<RewardedAd> callback) = 0;
+    // Whether the game plays sound, for a network that picks its ads by it.
+    virtual void SetGameSound(bool) {}
 };
 
 }  // namespace Platform

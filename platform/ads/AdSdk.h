@@ -7,7 +7,7 @@ namespace Platform {
 
 // The SDKs of this build. The desktop installs its local test network and consent simulator
 // (LocalAdSdk); an Android build installs bindings of the real SDKs behind the same interfaces.
-// None installed: no ads and no consent.
+// None installed: no ads and no consent, and hints are earned by play instead.
 class AdSdk {
 public:
     static AdNetwork* Network() { return _network; }

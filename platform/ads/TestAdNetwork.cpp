@@ -4,9 +4,8 @@
 #include <memory>
 
 #include "platform/Runtime.h"
+#include "platform/ads/FullScreenAdFor.h"
 #include "platform/ads/TestAd.h"
-#include "platform/ads/TestInterstitialAd.h"
-#include "platform/ads/TestRewardedAd.h"
 
 namespace Platform {
 
@@ -51,13 +50,14 @@ int TestAdNetwork::LoadRequests() const {
 }
 
 void TestAdNetwork::LoadInterstitialAd(const std::string&, const AdRequest&, LoadCallback<InterstitialAd> callback) {
-    Load<InterstitialAd, TestInterstitialAd>(_interstitials, _settings.interstitialLoadPattern,
-                                             _settings.interstitialShowPattern, "Interstitial", std::move(callback));
+    Load<InterstitialAd, InterstitialAdFor<TestAd>>(_interstitials, _settings.interstitialLoadPattern,
+                                                    _settings.interstitialShowPattern, "Interstitial",
+                                                    std::move(callback));
 }
 
 void TestAdNetwork::LoadRewardedAd(const std::string&, const AdRequest&, LoadCallback<RewardedAd> callback) {
-    Load<RewardedAd, TestRewardedAd>(_rewarded, _settings.rewardedLoadPattern, _settings.rewardedShowPattern,
-                                     "Rewarded", std::move(callback));
+    Load<RewardedAd, RewardedAdFor<TestAd>>(_rewarded, _settings.rewardedLoadPattern, _settings.rewardedShowPattern,
+                                            "Rewarded", std::move(callback));
 }
 
 template <class Ad, class Concrete>

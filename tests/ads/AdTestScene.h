@@ -33,7 +33,10 @@ namespace AdTest {
 // settings chosen by each test, a real clock the test moves by hand and no network latency.
 class AdScene : public testing::Test {
 protected:
-    AdScene() { settings.adTest.adLoadLatencySeconds = 0; }
+    AdScene() {
+        settings.adNetwork = Engine::AdNetworkChoice::Test;
+        settings.adTest.adLoadLatencySeconds = 0;
+    }
     ~AdScene() override {
         host.reset();
         Platform::Time::SetRealClock(nullptr);

@@ -36,7 +36,8 @@ protected:
     // An ad is due after every solved level, loads in 0.2 s and closes itself after 1 s.
     Testing::ProcessResult Play(const std::string& loadPattern, const std::string& script) {
         std::ofstream(dir / "settings.json")
-            << R"({"statsUrl": ")" << server.Url() << R"(", "interstitialLoadPattern": ")" << loadPattern
+            << R"({"adNetwork": "test", "statsUrl": ")" << server.Url() << R"(", "interstitialLoadPattern": ")"
+            << loadPattern
             << R"(", "adLoadLatencySeconds": 0.2, "headlessAdCloseSeconds": 1.0, "levelsSolvedTotalRequired": 1,)"
             << R"( "levelsSolvedInSessionRequired": 1, "levelsToShowAd": 1, "requiredSecondsBetweenAds": 0})";
         std::ofstream(dir / "run.txt") << script;

@@ -25,7 +25,7 @@ protected:
         store.Save();
     }
     Testing::ProcessResult Play(const std::string& showPattern) {
-        std::ofstream(dir / "settings.json") << R"({"rewardedShowPattern": ")" << showPattern
+        std::ofstream(dir / "settings.json") << R"({"adNetwork": "test", "rewardedShowPattern": ")" << showPattern
                                              << R"(", "adLoadLatencySeconds": 0.2, "headlessAdCloseSeconds": 1.0})";
         std::ofstream(dir / "run.txt") << "wait 4\ntap-object HintButton\nwait 1\ntap-text Watch video\nwait 3\nquit\n";
         return Testing::ProcessRunner::Run(

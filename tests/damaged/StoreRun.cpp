@@ -146,7 +146,8 @@ std::string StoreRun::Script(const Visit& visit) const {
 Testing::ProcessResult StoreRun::Play(const Visit& visit) {
     const fs::path script = _dir / "play.txt", settings = _dir / "settings.json";
     std::ofstream(script) << Script(visit);
-    std::ofstream(settings) << R"({"statsUrl": ")" << _server.Url() << R"("})";
+    std::ofstream(settings) << R"({"statsUrl": ")" << _server.Url()
+                            << R"(", "storePageUrl": "https://store.example.org/quillora"})";
     std::vector<std::string> args{"--fixed-dt",      "--data-dir", DataDir().string(), "--settings",
                                   settings.string(), "--script",   script.string()};
     if (!visit.realWindow) {

@@ -28,6 +28,7 @@ using PlayTests::Position;
 class HintScene : public PlayTests::PlayScene {
 public:
     HintScene() {
+        settings.adNetwork = Engine::AdNetworkChoice::Test;
         settings.adTest.adLoadLatencySeconds = 0;
         settings.adTest.headlessAdCloseSeconds = 0.2;
         Platform::Services::Install(&store, &settings.adTest);

@@ -90,18 +90,37 @@ TEST_F(MainMenuScreen, TheAboutPanelTakesThePlaceOfTheButtonsAndGivesItBack) {
     EXPECT_FALSE(Object("MainMenu/AboutPanel").ActiveSelf());
 }
 
-TEST_F(MainMenuScreen, EachAboutLinkOpensItsAddressThroughThePlatform) {
-    ASSERT_TRUE(bed.Tap("About"));
-    for (const char* label : {"More games", "Privacy policy", "Contact us"}) ASSERT_TRUE(bed.Tap(label)) << label;
-    const Engine::AppSettings settings = Engine::AppSettings::Defaults();
-    EXPECT_EQ(Platform::UrlOpener::Recorded(),
-              (std::vector<std::string>{"market://search?q=pub:Varnholt", settings.privacyPolicyUrl,
-                                        "mailto:support%40varnholt.com?subject=Quillora"}));
+// The desktop has no app store: "More games" is there only when the settings name a page.
+TEST(MainMenuAbout, MoreGamesIsShownAndOpensOnlyWhereTheSettingsNameAPage) {
+    const Engine::AppSettings defaults = Engine::AppSettings::Defaults();
+    const std::string mail = "mailto:support%40varnholt.com?subject=Quillora";
+    const struct {
+        std::string moreGamesUrl;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"", {defaults.privacyPolicyUrl, mail}},
+        {"https://example.org/games", {"https://example.org/games", defaults.privacyPolicyUrl, mail}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moreGamesUrl);
+        Engine::AppSettings settings = defaults;
+        settings.moreGamesUrl = c.moreGamesUrl;
+        Engine::AppSettings::Install(&settings);
+        {
+            MenuTest::MenuTestBed bed;
+            bed.Start();
+            ASSERT_TRUE(bed.Tap("About"));
+            EXPECT_EQ(bed.Tap("More games"), !c.moreGamesUrl.empty());
+            for (const char* label : {"Privacy policy", "Contact us"}) ASSERT_TRUE(bed.Tap(label)) << label;
+            EXPECT_EQ(Platform::UrlOpener::Recorded(), c.opened);
+        }
+        Engine::AppSettings::Install(nullptr);
+    }
 }
 
 TEST_F(MainMenuScreen, AClickOnTheAboutPanelOutsideTheLinksOpensNothing) {
     ASSERT_TRUE(bed.Tap("About"));
-    GameObject& games = Object("AboutPanel/Games");
+    GameObject& games = Object("AboutPanel/Policy");
     const Platform::ScreenRect row = games.GetComponent<Platform::RectTransform>()->GetScreenRect();
     bed.TapAt({row.x + 4, row.y + row.height / 2});  // the row's far left, beside the words
     bed.TapAt(*Platform::UiQueries::ScreenCentre(Object("AboutPanel/Body")));
@@ -185,8 +204,10 @@ TEST(AboutLinks, FormEscapingKeepsLettersAndDigitsAndEncodesTheRest) {
 }
 
 TEST(AboutLinks, UnknownIdsOpenNothing) {
-    const Engine::AppSettings settings;
-    EXPECT_EQ(MainMenu::AboutLinks::UrlFor("games", settings), "market://search?q=pub:Varnholt");
+    Engine::AppSettings settings;
+    EXPECT_FALSE(MainMenu::AboutLinks::UrlFor("games", settings));
+    settings.moreGamesUrl = "https://example.org/games";
+    EXPECT_EQ(MainMenu::AboutLinks::UrlFor("games", settings), "https://example.org/games");
     EXPECT_EQ(MainMenu::AboutLinks::UrlFor("policy", settings), settings.privacyPolicyUrl);
     EXPECT_FALSE(MainMenu::AboutLinks::UrlFor("Games", settings));
     EXPECT_FALSE(MainMenu::AboutLinks::UrlFor("", settings));

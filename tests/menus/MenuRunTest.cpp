@@ -33,14 +33,16 @@ protected:
 };
 
 TEST_F(MenuRun, TheAboutLinksAreRecordedAndPrintedInsteadOfOpened) {
-    const auto settings = Write("settings.json", R"({"contactEmail": "quillora+help@example.org"})");
+    const auto settings =
+        Write("settings.json",
+              R"({"contactEmail": "quillora+help@example.org", "moreGamesUrl": "https://example.org/games"})");
     const auto result =
         Run("wait 0.5\ntap-text About\nwait 0.2\ntap-text More games\ntap-text Privacy policy\n"
             "tap-text Contact us\nquit\n",
             {"--settings", settings.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out,
-              "open URL market://search?q=pub:Varnholt\n"
+              "open URL https://example.org/games\n"
               "open URL https://www.varnholt.com/mobile_privacy_policy/quillora\n"
               "open URL mailto:quillora%2Bhelp%40example.org?subject=Quillora\n");
 }

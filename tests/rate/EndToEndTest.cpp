@@ -28,8 +28,9 @@ protected:
     fs::path PrefsFile() const { return folder.PrefsFile(); }
 
     Testing::ProcessResult Run(const std::string& script) {
-        const auto settings =
-            Write("settings.json", R"({"statsUrl": ")" + server.Url() + R"(", "packageId": "org.example.quillora"})");
+        const auto settings = Write("settings.json", R"({"statsUrl": ")" + server.Url() +
+                                                         R"(", "storePageUrl": "https://store.example.org/quillora",)"
+                                                         R"( "moreGamesUrl": "https://store.example.org/varnholt"})");
         return Testing::ProcessRunner::Run(
             QUILLORA_BINARY, {"--headless", "--data-dir", folder.DataDir().string(), "--settings", settings.string(),
                               "--script", Write("run.txt", script).string()});
@@ -49,7 +50,7 @@ protected:
 TEST_F(StatsEndToEnd, AnAboutLinkReachesTheServerAfterTheSessionAndTheStartEvent) {
     const auto result = Run("wait 1\ntap-text About\ntap-text More games\nwait 2\nquit\n");
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("open URL market://search?q=pub:Varnholt"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("open URL https://store.example.org/varnholt"), std::string::npos) << result.out;
 
     const long init = IndexOf("/init");
     const long start = IndexOf("/start?sk=abc123&gn=quilloraandroid&ft=20240101&sn=1&snd=1");
@@ -87,7 +88,7 @@ TEST_F(StatsEndToEnd, AnEngagedPlayerRatesFromTheMainMenu) {
     }
     const auto result = Run("wait 1.5\ntap-text Rate now\nwait 2\nquit\n");
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("open URL market://details?id=org.example.quillora"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("open URL https://store.example.org/quillora"), std::string::npos) << result.out;
     EXPECT_GE(IndexOf(StatsServer::EventTarget("rate_ask", {"answer", "yes"})), 0);
 
     Platform::PreferencesStore store(PrefsFile());

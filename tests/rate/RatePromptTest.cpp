@@ -51,12 +51,12 @@ TEST_P(RateAnswer, IsStoredOpensWhatItShouldReportsItselfAndCloses) {
     EXPECT_TRUE(bed.WaitForRequest(StatsServer::EventTarget("rate_ask", {"answer", GetParam().answer})));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ThreeAnswers, RateAnswer,
-    testing::Values(AnswerCase{"Yes", View::YesLabel, 0, {"market://details?id=org.example.puzzle"}, "yes"},
-                    AnswerCase{"Again", View::AskAgainLabel, 1, {}, "again"},
-                    AnswerCase{"No", View::NoLabel, 0, {}, "no"}, AnswerCase{"BackKey", "", 1, {}, "again", true}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(ThreeAnswers, RateAnswer,
+                         testing::Values(AnswerCase{"Yes", View::YesLabel, 0, {RateTestBed::StorePage}, "yes"},
+                                         AnswerCase{"Again", View::AskAgainLabel, 1, {}, "again"},
+                                         AnswerCase{"No", View::NoLabel, 0, {}, "no"},
+                                         AnswerCase{"BackKey", "", 1, {}, "again", true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(RatePrompt, ASecondAnswerWhileTheDialogClosesCountsNothing) {
     RateTestBed bed;
@@ -108,6 +108,31 @@ INSTANTIATE_TEST_SUITE_P(Conditions, RateOffer,
                                          OfferCase{"ConsentUpdateFails", 4, 20, true, std::nullopt, false},
                                          OfferCase{"ConsentDeclinedEarlier", 4, 20, false, "declined", false}),
                          [](const auto& info) { return info.param.name; });
+
+// Builds without an ad network have no consent to wait for, and the desktop has no app store:
+// the prompt needs a store page from the settings, with or without a network.
+TEST(RatePrompt, ComesOnlyWithAStorePageToOpen) {
+    const struct {
+        Engine::AdNetworkChoice network;
+        const char* storePageUrl;
+        bool shown;
+    } cases[] = {
+        {Engine::AdNetworkChoice::None, "", false},
+        {Engine::AdNetworkChoice::None, RateTestBed::StorePage, true},
+        {Engine::AdNetworkChoice::Test, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.storePageUrl) + (c.network == Engine::AdNetworkChoice::None ? " none" : " test"));
+        RateTestBed bed;
+        bed.settings.adNetwork = c.network;
+        bed.settings.storePageUrl = c.storePageUrl;
+        bed.MakeEngaged();
+        bed.Start();
+        bed.host.Step(60);
+        EXPECT_EQ(bed.PromptShown(), c.shown);
+        EXPECT_EQ(Platform::GameObject::Find("AdSdk") != nullptr, c.network != Engine::AdNetworkChoice::None);
+    }
+}
 
 // An engaged player's main menu, the consent form still waiting for an answer.
 void StartWithTheConsentFormOut(RateTestBed& bed) {

@@ -34,8 +34,14 @@ using Platform::InputEvent;
 // conditions come from `settings` and the store, set before Start.
 class RateTestBed {
 public:
+    static constexpr const char* StorePage = "https://store.example.org/quillora";
+    static constexpr const char* MoreGames = "https://store.example.org/varnholt";
+
     RateTestBed() {
         settings.statsUrl = server.Url();
+        settings.adNetwork = Engine::AdNetworkChoice::Test;
+        settings.storePageUrl = StorePage;
+        settings.moreGamesUrl = MoreGames;
         settings.adTest.adLoadLatencySeconds = 0;
         // Nobody answers a consent form by itself here: the test taps it.
         settings.adTest.headlessAdCloseSeconds = 3600;

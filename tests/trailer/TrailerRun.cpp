@@ -22,6 +22,7 @@ TrailerRun::TrailerRun(const std::string& name, Configure configure, FrameSize s
     fs::remove_all(_dir);
     fs::create_directories(_dir);
     _preferences.emplace(_dir / "prefs.sqlite3");
+    _settings.adNetwork = Engine::AdNetworkChoice::Test;
     Platform::Services::Install(&*_preferences, &_settings.adTest);
     Engine::AppSettings::Install(&_settings);
     Platform::Screen::Set(size.width, size.height, 160);
