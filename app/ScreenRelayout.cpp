@@ -28,7 +28,11 @@ bool ScreenRelayout::Settled() {
 }
 
 void ScreenRelayout::Apply(Platform::Runtime& runtime, const Platform::PageLayout::Shape& shape) {
-    if (Platform::Window* window = runtime.GetWindow()) window->SetScreenSize(shape.width, shape.height);
+    if (Platform::Window* window = runtime.GetWindow()) {
+        // A headless window is the screen itself, so its pictures keep the screen's size.
+        if (window->Headless()) window->SetSize(shape.width, shape.height);
+        window->SetScreenSize(shape.width, shape.height);
+    }
     Platform::Screen::Set(shape.width, shape.height, Platform::Screen::Dpi());
     Platform::Screen::SetSafeArea(shape.safeArea);
     MeasureSafeAreaAgain(runtime);

@@ -241,12 +241,13 @@ void GameController::FinishLevel() {
     if (_audioController) _audioController->PlaySolved();
     SetTouchEnabled(false);
     if (FinishedLayer) FinishedLayer->StartLevelFinishedAnimation();
-    if (HexGridContainer && HexGrid) HexGridContainer->LeaveRoomForFinish();
     if (HexGrid) HexGrid->StartLevelFinishedAnimation();
     if (NextLevelButton) {
         NextLevelButton->SetLastLevel(IsLastLevel());
         NextLevelButton->Show();
     }
+    // Once the card and the button are up, where the safe area has put them.
+    if (HexGridContainer && HexGrid) HexGridContainer->LeaveRoomForFinish();
     RecordResult();
     if (_statsSender) _statsSender->Event("level_finished", {{"level", LevelName(*_levelPack, _level)}});
     if (IsLastLevel())

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -128,6 +130,51 @@ TEST_F(PlayRun, ASecondRunResumesAHalfPlayedLevelExactly) {
     const auto second = Run("resume.txt", false);
     ASSERT_EQ(second.exitCode, 0) << second.err;
     ExpectSolvedOnceWithMarker();
+}
+
+std::string LocateHex(Position position) {
+    return "locate-hex " + std::to_string(position.first) + " " + std::to_string(position.second) + "\n";
+}
+
+// The screen pixels each `locate-hex` printed, in order.
+std::vector<Platform::Vector2> Located(const std::string& out) {
+    std::vector<Platform::Vector2> points;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        int q = 0, r = 0, x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "located hex %d %d at %d %d", &q, &r, &x, &y) == 4)
+            points.push_back({float(x), float(y)});
+    }
+    return points;
+}
+
+// Turned while its cells fly, the board is fitted to the landscape screen and the swap lands
+// and is stored; turned again, a swap through the turned board and one after turning back
+// solve the level. The board stands where it stood whenever the screen is upright again.
+TEST_F(PlayRun, ALevelTurnedMidSwapIsFittedAgainAndKeepsItsSwaps) {
+    const std::string landscape = "resize 960 540 0 0 960 540\n", upright = "resize 540 960 0 0 540 960\n";
+    const Position mark = swaps[0].first;
+    scripts["turn.txt"] = "wait 2\n" + LocateHex(mark) + TapHex(swaps[0].first) + TapHex(swaps[0].second) +
+                          "frames 10\n" + landscape + "frames 45\n" + LocateHex(mark) + "quit\n";
+    const auto first = Run("turn.txt", true);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto saved = SavedState();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(PositionsOf(*saved), HalfPlayedPositions());
+    const auto turned = Located(first.out);
+    ASSERT_EQ(turned.size(), 2u) << first.out;
+    EXPECT_NE(turned[0], turned[1]) << "fitted again";
+    EXPECT_LT(turned[1].x, 960);
+    EXPECT_LT(turned[1].y, 540);
+
+    scripts["again.txt"] = "wait 1\ntap-text Huge 1\nwait 2\n" + landscape + "frames 5\n" + TapHex(swaps[1].first) +
+                           upright + "frames 5\n" + LocateHex(mark) + TapHex(swaps[1].second) + "wait 1\nquit\n";
+    const auto second = Run("again.txt", false);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    ExpectSolvedOnceWithMarker();
+    const auto back = Located(second.out);
+    ASSERT_EQ(back.size(), 1u) << second.out;
+    EXPECT_EQ(back[0], turned[0]);
 }
 
 TEST_F(PlayRun, ARunKilledRightAfterASwapResumesTheBoardAsItWasAfterIt) {
