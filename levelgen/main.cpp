@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -352,7 +353,8 @@ std::string Describe(const PackGoals::LevelFacts& facts) {
                                     : "needs trial and error (stuck after " + std::to_string(grade.Rounds) + " rounds)";
     text += grade.CertainFirstMove ? "" : ", no certain first move";
     text += facts.Par ? ", par " + std::to_string(*facts.Par) : ", no par";
-    return text + ", " + std::to_string(facts.Paths) + " paths";
+    return text + ", " + std::to_string(facts.Paths) + " paths, hexes of " +
+           std::to_string(std::lround(facts.CellPixels)) + " px";
 }
 
 // Every level's technique and rounds, then each pack's figures as one table.
@@ -378,8 +380,9 @@ int GradeLevels(const Options& options) {
     }
     std::printf(
         "\n| pack | naked singles only | + hidden singles | + nothing fits beside it | needs trial and error "
-        "| no certain first move | par > %d | rank correlation | shapes | paths |\n"
-        "|---|---|---|---|---|---|---|---|---|---|\n",
+        "| no certain first move | par > %d | rank correlation | shapes | paths | hex on the phone, smallest / median "
+        "|\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|\n",
         PackGoals::MaxPar);
     for (std::size_t pack = 0; pack < found.Plans.size(); ++pack) {
         const PackGoals::Summary summary = PackGoals::Summarise(found.Facts[pack]);
@@ -387,10 +390,11 @@ int GradeLevels(const Options& options) {
         for (int count : summary.PathCounts) {
             paths += (paths.empty() ? "" : ", ") + std::to_string(count);
         }
-        std::printf("| %s | %d | %d | %d | %d | %d | %d | %.2f | %d | %s |\n", found.Plans[pack].Name.c_str(),
-                    summary.NakedSinglesOnly, summary.HiddenSingles, summary.NothingFitsBeside, summary.NeedsTrial,
-                    summary.NoCertainFirstMove, summary.ParAboveMax, summary.Correlation, summary.DistinctShapes,
-                    paths.c_str());
+        std::printf("| %s | %d | %d | %d | %d | %d | %d | %.2f | %d | %s | %.1f / %.1f px |\n",
+                    found.Plans[pack].Name.c_str(), summary.NakedSinglesOnly, summary.HiddenSingles,
+                    summary.NothingFitsBeside, summary.NeedsTrial, summary.NoCertainFirstMove, summary.ParAboveMax,
+                    summary.Correlation, summary.DistinctShapes, paths.c_str(),
+                    static_cast<double>(summary.SmallestCellPixels), static_cast<double>(summary.MedianCellPixels));
     }
     return failures > 0 ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "levelgen/lib/LevelChecker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -196,7 +197,9 @@ std::vector<std::string> LevelChecker::Problems(const Level& level) {
         problems.push_back("only " + std::to_string(CoveragePercent(level)) + "% of the borders carry a line");
     }
     if (!TouchLayout::IsComfortable(Targets(level))) {
-        problems.push_back("the hexes are too small to touch on a phone");
+        problems.push_back("the hexes are too small to touch on a phone (" +
+                           std::to_string(std::lround(TouchLayout::CellPixels(Targets(level)))) + " px, at least " +
+                           std::to_string(std::lround(TouchLayout::MinCellPixels)) + ")");
     }
     const auto locked =
         std::count_if(level.Cells.begin(), level.Cells.end(), [](const Cell& cell) { return cell.Locked; });

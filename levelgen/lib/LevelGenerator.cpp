@@ -211,7 +211,8 @@ BoardShape LevelGenerator::ShapeFor(const LevelRequest& request, int cells, Rng&
     if (request.Kind == LevelKind::SecondTutorial) {
         return ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells);
     }
-    return ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells, _plan.BlobPercent, _plan.BlobCompactness);
+    return ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells, _plan.BlobPercent, _plan.BlobCompactness,
+                              _plan.MinCellPixels(cells));
 }
 
 Level LevelGenerator::Draw(const PathPicture& picture, Rng& rng) {

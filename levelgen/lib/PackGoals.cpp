@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 
 #include "levelgen/lib/LevelChecker.h"
+#include "levelgen/lib/PackPlan.h"
 #include "levelgen/lib/ShapeCatalog.h"
+#include "levelgen/lib/TouchLayout.h"
 
 namespace LevelGen {
 
@@ -39,6 +42,12 @@ std::vector<double> MeanRanks(const std::vector<int>& values) {
     return ranks;
 }
 
+std::string Pixels(float pixels) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f px", static_cast<double>(pixels));
+    return text;
+}
+
 }  // namespace
 
 PackGoals::LevelFacts PackGoals::LevelFacts::Of(const Engine::LevelPack::Level& level, std::optional<int> par) {
@@ -53,6 +62,7 @@ PackGoals::LevelFacts PackGoals::LevelFacts::Of(const Engine::LevelPack::Level& 
         positions.push_back({cell.TargetX, cell.TargetY});
     }
     facts.Shape = ShapeCatalog::Canonical(positions);
+    facts.CellPixels = TouchLayout::CellPixels(positions);
     return facts;
 }
 
@@ -77,6 +87,7 @@ double PackGoals::RankCorrelation(const std::vector<int>& values) {
 PackGoals::Summary PackGoals::Summarise(const std::vector<LevelFacts>& pack) {
     Summary summary;
     std::set<std::vector<Game::HexUtils::HexPosition>> shapes;
+    std::vector<float> cellPixels;
     for (std::size_t index = 0; index < pack.size(); ++index) {
         const LevelFacts& level = pack[index];
         if (!level.Grade.Solved) {
@@ -93,6 +104,14 @@ PackGoals::Summary PackGoals::Summarise(const std::vector<LevelFacts>& pack) {
         summary.ShapeRepeats += index > 0 && pack[index - 1].Shape == level.Shape ? 1 : 0;
         shapes.insert(level.Shape);
         summary.PathCounts.insert(level.Paths);
+        cellPixels.push_back(level.CellPixels);
+    }
+    if (!cellPixels.empty()) {
+        std::sort(cellPixels.begin(), cellPixels.end());
+        const std::size_t middle = cellPixels.size() / 2;
+        summary.SmallestCellPixels = cellPixels.front();
+        summary.MedianCellPixels =
+            cellPixels.size() % 2 == 1 ? cellPixels[middle] : (cellPixels[middle - 1] + cellPixels[middle]) / 2;
     }
     summary.DistinctShapes = static_cast<int>(shapes.size());
     summary.Correlation = RankCorrelation(Ranks(pack, 0, pack.size()));
@@ -136,6 +155,11 @@ std::vector<std::string> PackGoals::PackProblems(int packIndex, const std::vecto
     }
     if (summary.ShapeRepeats > 0) {
         problems.push_back(std::to_string(summary.ShapeRepeats) + " levels have the shape of the level before");
+    }
+    const float medianGoal = PackPlan::All().at(static_cast<std::size_t>(packIndex)).MedianCellGoal;
+    if (summary.MedianCellPixels < medianGoal) {
+        problems.push_back("the median hex is " + Pixels(summary.MedianCellPixels) + " on the phone, below " +
+                           Pixels(medianGoal));
     }
     if (summary.DistinctShapes < MinDistinctShapes) {
         problems.push_back("only " + std::to_string(summary.DistinctShapes) + " different board shapes");

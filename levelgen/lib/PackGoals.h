@@ -29,6 +29,8 @@ public:
         std::optional<int> Par;
         int Paths = 0;
         std::vector<Game::HexUtils::HexPosition> Shape;
+        // A hex from flat side to flat side on the phone the packs are made for, in pixels.
+        float CellPixels = 0;
 
         static LevelFacts Of(const Engine::LevelPack::Level& level, std::optional<int> par);
     };
@@ -47,6 +49,8 @@ public:
         // Levels with the shape of the level before them.
         int ShapeRepeats = 0;
         std::set<int> PathCounts;
+        float SmallestCellPixels = 0;
+        float MedianCellPixels = 0;
     };
 
     static Summary Summarise(const std::vector<LevelFacts>& pack);
@@ -56,7 +60,7 @@ public:
 
     // The goals of a whole pack (position `packIndex` in the catalog, Tiny first), against the
     // pack before it where there is one: none of its first ten levels harder than the easiest
-    // of the other's last ten.
+    // of the other's last ten. The median hex must reach the pack's goal (PackPlan).
     static std::vector<std::string> PackProblems(int packIndex, const std::vector<LevelFacts>& pack,
                                                  const std::vector<LevelFacts>* before);
 

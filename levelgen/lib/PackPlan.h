@@ -23,11 +23,20 @@ struct PackPlan {
     int BlobCompactness = 3;
     // The deepest technique a level of the pack may need.
     Technique DeepestTechnique = Technique::NothingFitsBeside;
+    // The smallest hex, flat side to flat side in pixels on the phone the packs are made for
+    // (TouchLayout), that the pack's smallest and its largest boards may show; sizes between
+    // take a share of each. Above the touch limit, they keep boards upright on an upright phone.
+    float CellFloorAtMinCells = 0;
+    float CellFloorAtMaxCells = 0;
+    // What the median level of the pack must show at least, in the same pixels; 0: no goal.
+    float MedianCellGoal = 0;
 
     // The five packs, Tiny to Huge.
     static std::vector<PackPlan> All();
     // The board size aimed at for a slot (0-based), rising through the pack.
     int CellsForSlot(int slot) const;
+    // The smallest hex a board of this many cells may show, in the phone's pixels.
+    float MinCellPixels(int cells) const;
     // Paths grow in number with the board: one on the smallest boards, four from 14 cells; from
     // 21 cells three or four, drawn. Draws nothing where the board size settles it.
     static int PathCountFor(int cells, Rng& rng);

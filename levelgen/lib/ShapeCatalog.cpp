@@ -171,7 +171,7 @@ std::vector<BoardShape> ShapeCatalog::Regular(int minCells, int maxCells) {
     return shapes;
 }
 
-BoardShape ShapeCatalog::Blob(Rng& rng, int cells, int compactness) {
+BoardShape ShapeCatalog::Blob(Rng& rng, int cells, int compactness, float minCellPixels) {
     std::set<std::pair<int, int>> inside{{0, 0}};
     Positions positions{{0, 0}};
     while (static_cast<int>(positions.size()) < cells) {
@@ -188,7 +188,7 @@ BoardShape ShapeCatalog::Blob(Rng& rng, int cells, int compactness) {
                 }
                 Positions grown = positions;
                 grown.push_back(next);
-                if (!TouchLayout::IsComfortable(grown)) {
+                if (TouchLayout::CellPixels(grown) < minCellPixels) {
                     continue;
                 }
                 int touching = 0;
@@ -219,10 +219,13 @@ BoardShape ShapeCatalog::Blob(Rng& rng, int cells, int compactness) {
     return {"blob", Centred(positions)};
 }
 
-BoardShape ShapeCatalog::Pick(Rng& rng, int cells, int minCells, int maxCells, int blobPercent, int compactness) {
+BoardShape ShapeCatalog::Pick(Rng& rng, int cells, int minCells, int maxCells, int blobPercent, int compactness,
+                              float minCellPixels) {
     const int tolerance = std::max(1, cells / 10);
-    const std::vector<BoardShape> near =
+    std::vector<BoardShape> near =
         Regular(std::max(minCells, cells - tolerance), std::min(maxCells, cells + tolerance));
+    std::erase_if(near,
+                  [&](const BoardShape& shape) { return TouchLayout::CellPixels(shape.Positions) < minCellPixels; });
     // A family first, then one of its members: families with many sizes must not crowd out the rest.
     std::vector<std::string> families;
     for (const BoardShape& shape : near) {
@@ -231,7 +234,7 @@ BoardShape ShapeCatalog::Pick(Rng& rng, int cells, int minCells, int maxCells, i
         }
     }
     if (families.empty() || rng.Chance(blobPercent)) {
-        return Blob(rng, std::clamp(cells, minCells, maxCells), compactness);
+        return Blob(rng, std::clamp(cells, minCells, maxCells), compactness, minCellPixels);
     }
     const std::string family = rng.Pick(families);
     std::vector<BoardShape> members;

@@ -1,44 +1,28 @@
 #include "levelgen/lib/TouchLayout.h"
 
-#include <algorithm>
-#include <set>
-
-#include "hex/HexMetrics.h"
+#include <cmath>
 
 namespace LevelGen {
 
-using Game::HexUtils::HexMetrics;
+using Game::GridContainerLayout;
 using Game::HexUtils::HexPosition;
 
-TouchLayout::GridSize TouchLayout::GetGridSize(const std::vector<HexPosition>& positions) {
-    std::set<float> columns;
-    std::set<float> evenRows;
-    std::set<float> oddRows;
-    for (HexPosition position : positions) {
-        const auto centre = HexMetrics::GetHexCenter(position);
-        columns.insert(centre.x);
-        (position.x % 2 == 0 ? evenRows : oddRows).insert(centre.y);
-    }
-    return {static_cast<int>(columns.size()), static_cast<int>(std::max(evenRows.size(), oddRows.size()))};
+GridContainerLayout::Screen TouchLayout::Phone() {
+    return GridContainerLayout::Screen::WithGameHeader(ScreenWidth, ScreenHeight,
+                                                       {0, SafeTop, ScreenWidth, ScreenHeight - SafeTop - SafeBottom});
 }
 
-float TouchLayout::HexWidthShare(const std::vector<HexPosition>& positions) {
-    // The board's box: a unit square around every centre, and the board's origin.
-    float left = 0, right = 0, bottom = 0, top = 0;
-    for (HexPosition position : positions) {
-        const auto centre = HexMetrics::GetHexCenter(position);
-        left = std::min(left, centre.x - 0.5f);
-        right = std::max(right, centre.x + 0.5f);
-        bottom = std::min(bottom, centre.y - 0.5f);
-        top = std::max(top, centre.y + 0.5f);
-    }
-    const GridSize size = GetGridSize(positions);
-    const float heightShare = (1 - HeaderShare) * (size.Rows > 5 ? 1.0f : 0.86f);
-    const float widthShare = size.Columns > 5 ? 1.0f : 0.86f;
-    // In units of the view width.
-    const float scale =
-        std::min({widthShare / (right - left), heightShare * ScreenHeightPerWidth / (top - bottom), 0.25f});
-    return scale;
+float TouchLayout::CellPixels(const std::vector<HexPosition>& positions) {
+    return GridContainerLayout::Fit({positions, Phone()}).CellSize();
+}
+
+float TouchLayout::TiledCellPixels(int cells) {
+    const GridContainerLayout::Screen phone = Phone();
+    const float margins = 2 * GridContainerLayout::Margin;
+    const float width = phone.SafeArea.width - margins;
+    const float height = phone.SafeArea.height - phone.HeaderHeight - phone.TopReserve - phone.BottomReserve - margins;
+    // A hex d pixels from flat side to flat side covers d² · √3 / 2 square pixels.
+    return std::sqrt(width * height / (static_cast<float>(cells) * std::sqrt(3.0f) / 2));
 }
 
 }  // namespace LevelGen

@@ -2,32 +2,36 @@
 
 #include <vector>
 
+#include "hex/GridContainerLayout.h"
 #include "hex/HexPosition.h"
 
 namespace LevelGen {
 
-// How large a board's hexes come out on a phone held upright, by the game's fit of the board
-// below the header. A hex must stay about 9 mm wide on a 66 mm wide screen to be touched
-// without hitting its neighbour.
+// How large a board's hexes come out on the phone the packs are made for, by the grid
+// container's own fit.
 class TouchLayout {
 public:
-    // A 16:9 portrait screen (taller phones only gain height) with a tenth taken by the header.
-    static constexpr float ScreenHeightPerWidth = 16.0f / 9.0f;
-    static constexpr float HeaderShare = 0.1f;
-    static constexpr float MinHexWidthShare = 0.135f;
+    // A 19.5:9 phone held upright, in screen pixels, and the part of it clear of a 47 px notch
+    // and a 34 px home bar.
+    static constexpr float ScreenWidth = 390;
+    static constexpr float ScreenHeight = 844;
+    static constexpr float SafeTop = 47;
+    static constexpr float SafeBottom = 34;
+    // A hex this size from flat side to flat side, about 8 mm on such a phone, is touched
+    // without hitting its neighbour.
+    static constexpr float MinCellPixels = 46;
 
-    struct GridSize {
-        int Columns = 0;
-        int Rows = 0;
-    };
+    static Game::GridContainerLayout::Screen Phone();
 
-    static GridSize GetGridSize(const std::vector<Game::HexUtils::HexPosition>& positions);
+    // The size of one hex, flat side to flat side, in screen pixels.
+    static float CellPixels(const std::vector<Game::HexUtils::HexPosition>& positions);
 
-    // The width of one hex as a share of the screen width.
-    static float HexWidthShare(const std::vector<Game::HexUtils::HexPosition>& positions);
+    // The size a board of `cells` hexes would reach if they tiled the whole room the fit gives
+    // a board.
+    static float TiledCellPixels(int cells);
 
     static bool IsComfortable(const std::vector<Game::HexUtils::HexPosition>& positions) {
-        return HexWidthShare(positions) >= MinHexWidthShare;
+        return CellPixels(positions) >= MinCellPixels;
     }
 };
 

@@ -1,6 +1,6 @@
 // The Game header keeps to one row with the undo button and the swap count in it: nothing in it
 // overlaps, the longest texts fit their places on the narrowest phone, and the board keeps the
-// room the level generator sized it for. The perfect mark of the finish overlay stays on the
+// room the board's fit leaves it. The perfect mark of the finish overlay stays on the
 // banner, off the board.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "board/HexGridContainer.h"
-#include "levelgen/lib/TouchLayout.h"
+#include "hex/GridContainerLayout.h"
 #include "levels/LevelPacks.h"
 #include "platform/Screen.h"
 #include "platform/render/RenderSystem.h"
@@ -128,13 +128,13 @@ TEST_P(GameScreenLayout, TheHeaderRowHoldsEverythingWithoutOverlap) {
     EXPECT_EQ(Get<Platform::Text>("SwapCount").GetText(), "Swaps 0 / Par 2");
 }
 
-// The generator keeps hexes large enough to touch on the assumption that the header takes at most
-// a tenth of a 16:9 screen; a taller header would shrink every board that fills the height.
+// The board's fit keeps the header's band free by its own reckoning of the header's height, and
+// the level generator sizes its boards by that fit: the header on screen must be just that tall.
 TEST_P(GameScreenLayout, TheHeaderLeavesTheBoardItsRoom) {
     OpenLevel(ParPack, 1);
     const ScreenRect header = RectOf("Header");
-    const float reference = Get<Platform::Canvas>("Canvas").ScaleFactor() * 1920;
-    EXPECT_LE(header.height / reference, LevelGen::TouchLayout::HeaderShare);
+    const float width = static_cast<float>(GetParam().width), height = static_cast<float>(GetParam().height);
+    EXPECT_NEAR(header.height, Game::GridContainerLayout::HeaderPixels(width, height), 0.5f);
     const float top = GetParam().safeArea ? GetParam().safeArea->y : 0;
     EXPECT_NEAR(header.y, top, 0.5f);
 }

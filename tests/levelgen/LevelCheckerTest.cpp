@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "levelgen/lib/FixedScripts.h"
 #include "levelgen/lib/LevelChecker.h"
+#include "levelgen/lib/PackPlan.h"
 #include "levelgen/lib/ShapeCatalog.h"
 #include "levelgen/lib/TouchLayout.h"
 
@@ -141,6 +143,8 @@ TEST(LevelCheckerTest, CoverageCountsBordersBetweenCellsOnly) {
     EXPECT_THAT(problems[0], HasSubstr("only 33% of the borders carry a line"));
 }
 
+// On the phone the packs are made for, nine columns or fourteen rows are the most a board's
+// hexes stay touchable with.
 TEST(TouchLayoutTest, NineColumnsStayTouchableTenDoNot) {
     auto columns = [](int count, int rows) {
         std::vector<HexPosition> positions;
@@ -155,9 +159,32 @@ TEST(TouchLayoutTest, NineColumnsStayTouchableTenDoNot) {
     EXPECT_FALSE(TouchLayout::IsComfortable(columns(10, 8)));
     EXPECT_TRUE(TouchLayout::IsComfortable(columns(6, 12)));
     EXPECT_FALSE(TouchLayout::IsComfortable(columns(6, 15)));
-    // A single hex is capped at a quarter of the view width.
-    EXPECT_FLOAT_EQ(TouchLayout::HexWidthShare({{0, 0}}), 0.25f);
-    EXPECT_EQ(TouchLayout::GetGridSize(columns(9, 8)).Columns, 9);
+    // Each column or row more makes the hexes smaller, never bigger.
+    EXPECT_GT(TouchLayout::CellPixels(columns(6, 8)), TouchLayout::CellPixels(columns(7, 8)));
+    EXPECT_GT(TouchLayout::CellPixels(columns(6, 12)), TouchLayout::CellPixels(columns(6, 13)));
+    // A board that tiled the phone whole would show bigger hexes than any real one.
+    EXPECT_GT(TouchLayout::TiledCellPixels(6 * 12), TouchLayout::CellPixels(columns(6, 12)));
+}
+
+// From Medium on, a pack's smallest boards must show bigger hexes than its largest; no board
+// may go below the touch limit, and Tiny and Small ask for no more than that.
+TEST(PackPlanTest, TheHexFloorFallsWithTheBoardSizeToNoLessThanTheTouchLimit) {
+    const std::vector<PackPlan> plans = PackPlan::All();
+    for (const PackPlan& plan : plans) {
+        EXPECT_FLOAT_EQ(plan.MinCellPixels(plan.MinCells),
+                        std::max(TouchLayout::MinCellPixels, plan.CellFloorAtMinCells))
+            << plan.Name;
+        EXPECT_FLOAT_EQ(plan.MinCellPixels(plan.MaxCells),
+                        std::max(TouchLayout::MinCellPixels, plan.CellFloorAtMaxCells))
+            << plan.Name;
+        const int middle = (plan.MinCells + plan.MaxCells) / 2;
+        EXPECT_LE(plan.MinCellPixels(middle), plan.MinCellPixels(plan.MinCells)) << plan.Name;
+        EXPECT_GE(plan.MinCellPixels(middle), plan.MinCellPixels(plan.MaxCells)) << plan.Name;
+        EXPECT_GE(plan.MinCellPixels(plan.MaxCells + 50), TouchLayout::MinCellPixels) << plan.Name;
+    }
+    EXPECT_FLOAT_EQ(plans[0].MinCellPixels(7), TouchLayout::MinCellPixels);
+    EXPECT_FLOAT_EQ(plans[1].MinCellPixels(15), TouchLayout::MinCellPixels);
+    EXPECT_GT(plans[3].MinCellPixels(plans[3].MinCells), plans[3].MinCellPixels(plans[3].MaxCells));
 }
 
 TEST(FixedScriptsTest, ScriptsThatDoNotFitAreNamed) {

@@ -128,6 +128,29 @@ TEST(PackGoalsTest, APackStartsNoHarderThanThePackBeforeEnded) {
         << "only the first ten count";
 }
 
+// Large and Huge must show big enough hexes on the phone in their median level; the packs
+// before have no such goal.
+TEST(PackGoalsTest, TheMedianHexOfLargeAndHugeReachesItsGoal) {
+    const struct {
+        int packIndex;
+        float goal;
+    } cases[] = {{3, 60}, {4, 52}};
+    for (const auto& c : cases) {
+        std::vector<Facts> pack = GoodPack(c.packIndex);
+        // Just over half the levels at the goal, the others far below: the median meets it.
+        for (std::size_t level = 0; level < pack.size(); ++level) {
+            pack[level].CellPixels = level <= pack.size() / 2 ? c.goal : 40;
+        }
+        EXPECT_FALSE(Mentions(PackGoals::PackProblems(c.packIndex, pack, nullptr), "median hex")) << c.packIndex;
+        EXPECT_FLOAT_EQ(PackGoals::Summarise(pack).SmallestCellPixels, 40);
+        EXPECT_FLOAT_EQ(PackGoals::Summarise(pack).MedianCellPixels, c.goal);
+        // One of them a pixel short, and the median is too.
+        pack[0].CellPixels = c.goal - 1;
+        EXPECT_TRUE(Mentions(PackGoals::PackProblems(c.packIndex, pack, nullptr), "median hex")) << c.packIndex;
+        EXPECT_FALSE(Mentions(PackGoals::PackProblems(2, pack, nullptr), "median hex")) << "no goal for Medium";
+    }
+}
+
 TEST(PackGoalsTest, LevelProblemsNameGuessingAMissingWayInAndATediousPar) {
     Facts level = Level(Technique::HiddenSingle, 3, 5);
     EXPECT_TRUE(PackGoals::LevelProblems(level).empty());
