@@ -15,7 +15,31 @@ namespace Game {
 
 namespace {
 constexpr float QuarterTurnDegrees = 90;
+
+// A panel shown over the board's room gives the board the side of the room it leaves the most of.
+void LeaveRoomAround(const Platform::ScreenRect& panel, GridContainerLayout::Screen& screen) {
+    const Platform::ScreenRect& safe = screen.SafeArea;
+    const float left = safe.x + screen.LeftReserve, right = safe.x + safe.width - screen.RightReserve;
+    const float top = safe.y + screen.HeaderHeight + screen.TopReserve;
+    const float bottom = safe.y + safe.height - screen.BottomReserve;
+    const float panelRight = panel.x + panel.width, panelBottom = panel.y + panel.height;
+    if (panel.x >= right || panelRight <= left || panel.y >= bottom || panelBottom <= top) return;
+    struct Side {
+        float area;
+        float* reserve;
+        float amount;
+    };
+    const Side sides[] = {
+        {(right - left) * (bottom - panelBottom), &screen.TopReserve, panelBottom - top},
+        {(right - left) * (panel.y - top), &screen.BottomReserve, bottom - panel.y},
+        {(right - panelRight) * (bottom - top), &screen.LeftReserve, panelRight - left},
+        {(panel.x - left) * (bottom - top), &screen.RightReserve, right - panel.x},
+    };
+    const Side& best = *std::max_element(std::begin(sides), std::end(sides),
+                                         [](const Side& a, const Side& b) { return a.area < b.area; });
+    *best.reserve += best.amount;
 }
+}  // namespace
 
 void HexGridContainer::AdjustGridContainer() {
     _roomForFinish = false;
@@ -62,19 +86,13 @@ void HexGridContainer::Apply(const GridContainerLayout::Result& layout, float se
 GridContainerLayout::Screen HexGridContainer::ScreenNow() const {
     GridContainerLayout::Screen screen{float(Platform::Screen::Width()), float(Platform::Screen::Height()),
                                        Platform::Screen::SafeArea()};
-    const Platform::ScreenRect& safe = screen.SafeArea;
-    float headerBottom = safe.y;
     if (HeaderRect) {
         const Platform::ScreenRect header = HeaderRect->GetScreenRect();
-        headerBottom = std::max(headerBottom, header.y + header.height);
-        screen.HeaderHeight = headerBottom - safe.y;
+        screen.HeaderHeight = std::max(0.0f, header.y + header.height - screen.SafeArea.y);
     }
     if (!_roomForFinish) return screen;
-    if (FinishCardRect) {
-        const Platform::ScreenRect card = FinishCardRect->GetScreenRect();
-        screen.TopReserve = std::max(0.0f, card.y + card.height - headerBottom);
-    }
-    if (NextButtonRect) screen.BottomReserve = std::max(0.0f, safe.y + safe.height - NextButtonRect->GetScreenRect().y);
+    for (const auto& panel : {FinishCardRect, NextButtonRect})
+        if (panel) LeaveRoomAround(panel->GetScreenRect(), screen);
     return screen;
 }
 

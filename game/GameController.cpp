@@ -13,6 +13,7 @@
 #include "board/SolutionChecker.h"
 #include "engine/GameEngine.h"
 #include "game/AudioController.h"
+#include "game/FinishPlacement.h"
 #include "game/FinishedLayer.h"
 #include "game/MenuBar.h"
 #include "game/NextLevelButton.h"
@@ -227,6 +228,7 @@ void GameController::CheckSolution() {
 void GameController::LayOutAgain() {
     if (const Platform::Canvas* canvas = LevelLabel ? Platform::Canvas::Of(LevelLabel->GetGameObject()) : nullptr)
         Engine::SafeAreaAdjuster::ApplyUnder(canvas->GetGameObject());
+    if (FinishPlacement) FinishPlacement->Place();
     if (!HexGrid || !HexGridContainer) return;
     HexGridContainer->FitToScreenAgain();
     HexGrid->FitArtToScreen();
@@ -246,7 +248,8 @@ void GameController::FinishLevel() {
         NextLevelButton->SetLastLevel(IsLastLevel());
         NextLevelButton->Show();
     }
-    // Once the card and the button are up, where the safe area has put them.
+    // Once the card and the button are up, where the screen's shape has put them.
+    if (FinishPlacement) FinishPlacement->Place();
     if (HexGridContainer && HexGrid) HexGridContainer->LeaveRoomForFinish();
     RecordResult();
     if (_statsSender) _statsSender->Event("level_finished", {{"level", LevelName(*_levelPack, _level)}});

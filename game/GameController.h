@@ -25,6 +25,7 @@ namespace Game::Solution {
 class SolutionChecker;
 }
 namespace Game::MenuBar {
+class FinishPlacement;
 class FinishedLayer;
 class MenuBar;
 class NextLevelButton;
@@ -59,6 +60,7 @@ public:
     Platform::Ref<Game::MenuBar::NextLevelButton> NextLevelButton;
     Platform::Ref<Platform::Text> LevelLabel;
     Platform::Ref<Game::MenuBar::FinishedLayer> FinishedLayer;
+    Platform::Ref<Game::MenuBar::FinishPlacement> FinishPlacement;
     Platform::Ref<Game::MenuBar::MenuBar> MenuBar;
     // Counts the swaps toward the par, takes them back and starts the level over.
     Platform::Ref<Game::UndoController> UndoController;

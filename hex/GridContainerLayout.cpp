@@ -86,8 +86,8 @@ GridContainerLayout::Result GridContainerLayout::FitStanding(const Input& input,
 
 GridContainerLayout::Box GridContainerLayout::Room(const Screen& screen) {
     const Platform::ScreenRect& safe = screen.SafeArea;
-    return {safe.x + Margin, safe.y + screen.HeaderHeight + screen.TopReserve + Margin, safe.x + safe.width - Margin,
-            safe.y + safe.height - screen.BottomReserve - Margin};
+    return {safe.x + screen.LeftReserve + Margin, safe.y + screen.HeaderHeight + screen.TopReserve + Margin,
+            safe.x + safe.width - screen.RightReserve - Margin, safe.y + safe.height - screen.BottomReserve - Margin};
 }
 
 // Each cell counts as a unit square about its centre, and the board's own origin is always

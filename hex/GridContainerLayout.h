@@ -27,10 +27,12 @@ public:
         float Height = 0;
         Platform::ScreenRect SafeArea;  // pixels, top-left origin
         float HeaderHeight = 0;         // the header's band at the top of the safe area
-        // Kept clear below the header and above the safe area's foot (a finished level's card
-        // and its next-level button).
+        // Kept clear inside the safe area below the header, from each side of that room (a
+        // finished level's card and its next-level button).
         float TopReserve = 0;
         float BottomReserve = 0;
+        float LeftReserve = 0;
+        float RightReserve = 0;
 
         // A screen with the game's own header.
         static Screen WithGameHeader(float width, float height, Platform::ScreenRect safeArea);

@@ -8,6 +8,7 @@
 #include "board/HexGridContainer.h"
 #include "board/Settings.h"
 #include "game/DragThresholdRecalculator.h"
+#include "game/FinishPlacement.h"
 #include "game/FinishedLayer.h"
 #include "game/GameController.h"
 #include "game/MenuBar.h"
@@ -418,6 +419,11 @@ void GameScene::Build(Platform::Scene& scene) {
     board.container->FinishCardRect =
         controller.FinishedLayer->GetGameObject().FindChild("Banner")->GetComponent<Platform::RectTransform>();
     board.container->NextButtonRect = controller.NextLevelButton->GetComponent<Platform::RectTransform>();
+    auto& finishPlacement = controllers.AddComponent<Game::MenuBar::FinishPlacement>();
+    finishPlacement.Card = board.container->FinishCardRect;
+    finishPlacement.NextButton = board.container->NextButtonRect;
+    finishPlacement.HeaderHeight = HeaderHeight;
+    controller.FinishPlacement = finishPlacement;
     controller.LoadErrorPanel = &BuildLoadError(canvas, controller, scale);
     Bind(*header.menuButton, controller, &Game::GameController::OnMenuButtonClick);
     controller.UndoController = undo;

@@ -46,8 +46,8 @@ PixelBox CornersOf(const GridContainerLayout::Result& layout, const std::vector<
 void ExpectInsideTheRoom(const PixelBox& box, const Screen& screen) {
     const ScreenRect& safe = screen.SafeArea;
     constexpr float Slack = 1e-3f;
-    EXPECT_GE(box.left, safe.x + Margin - Slack);
-    EXPECT_LE(box.right, safe.x + safe.width - Margin + Slack);
+    EXPECT_GE(box.left, safe.x + screen.LeftReserve + Margin - Slack);
+    EXPECT_LE(box.right, safe.x + safe.width - screen.RightReserve - Margin + Slack);
     EXPECT_GE(box.top, safe.y + screen.HeaderHeight + screen.TopReserve + Margin - Slack);
     EXPECT_LE(box.bottom, safe.y + safe.height - screen.BottomReserve - Margin + Slack);
 }
@@ -135,12 +135,16 @@ TEST(GridContainerLayout, BoardsStayInsideTheSafeAreaBelowTheHeader) {
     }
 }
 
+// Above and below the board on an upright phone, beside it on a turned one.
 TEST(GridContainerLayout, ReservesKeepTheBoardClearOfTheFinishCardAndButton) {
     const auto board = Block(9, 11);
-    Screen screen = Screen::WithGameHeader(390, 844, {0, 47, 390, 763});
-    screen.TopReserve = 90;
-    screen.BottomReserve = 110;
-    ExpectInsideTheRoom(CornersOf(GridContainerLayout::Fit({board, screen}), board), screen);
+    Screen upright = Screen::WithGameHeader(390, 844, {0, 47, 390, 763});
+    upright.TopReserve = 90;
+    upright.BottomReserve = 110;
+    ExpectInsideTheRoom(CornersOf(GridContainerLayout::Fit({board, upright}), board), upright);
+    Screen turned = Screen::WithGameHeader(844, 390, {47, 0, 750, 369});
+    turned.RightReserve = 300;
+    ExpectInsideTheRoom(CornersOf(GridContainerLayout::Fit({board, turned}), board), turned);
 }
 
 // A board taller than wide on a landscape screen stands across it, turned, with bigger cells;

@@ -92,6 +92,15 @@ TEST_P(BoardFit, ASolvedHugeBoardStandsClearOfTheFinishCardAndTheNextButton) {
     EXPECT_FALSE(box.Overlaps(RectOf("FinishedLayer/Banner")));
     EXPECT_FALSE(box.Overlaps(RectOf("NextLevelButton")));
     ExpectInsideTheSafeAreaBelowTheHeader("solved");
+    // Beside the board on a turned phone, the two leave it most of its size.
+    const auto& container = play.Get<Game::HexGridContainer>("HexGridContainer");
+    const float shown = container.GetTransform().LocalScale().x * Platform::Camera::Main()->PixelsPerUnit();
+    std::vector<Game::HexUtils::HexPosition> positions;
+    for (const Game::HexCell* cell : play.Grid().HexCells) positions.push_back(cell->HexCoords);
+    const auto unsolved = GridContainerLayout::Fit(
+        {positions, GridContainerLayout::Screen::WithGameHeader(float(GetParam().width), float(GetParam().height),
+                                                                Platform::Screen::SafeArea())});
+    EXPECT_GE(shown, 0.6f * unsolved.PixelsPerUnit);
 }
 
 // The phone turns while two cells fly: the board is fitted to the new screen as a level start
