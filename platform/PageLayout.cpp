@@ -4,12 +4,6 @@
 
 namespace Platform {
 
-namespace {
-std::optional<PageLayout::Shape> change;
-}  // namespace
-
-std::optional<PageLayout::Shape> PageLayout::TakeChange() { return std::exchange(change, std::nullopt); }
-
-void PageLayout::Offer(const Shape& shape) { change = shape; }
+std::optional<PageLayout::Shape> PageLayout::TakeChange() { return std::exchange(_change, std::nullopt); }
 
 }  // namespace Platform

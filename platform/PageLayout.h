@@ -21,7 +21,10 @@ public:
     // The page's shape after a change, once it has settled; each change is handed out once.
     static std::optional<Shape> TakeChange();
     // A new shape; a later one before it is taken replaces it.
-    static void Offer(const Shape& shape);
+    static void Offer(const Shape& shape) { _change = shape; }
+
+private:
+    static inline std::optional<Shape> _change;
 };
 
 }  // namespace Platform
