@@ -77,7 +77,6 @@ public:
 
     // From the press that starts a hint until the hint has been stored.
     bool ApplyingHint() const { return _applying; }
-    bool EarnsHints() const { return _earnsHints; }
     // "Solve 3 more levels for a hint".
     static std::string EarnHintText(int solves);
 

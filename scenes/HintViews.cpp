@@ -10,6 +10,7 @@
 #include "hints/TutorialFinger.h"
 #include "menus/DialogBackdrop.h"
 #include "menus/SafeAreaAdjuster.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -115,7 +116,8 @@ void HintViews::Dialogs(Platform::GameObject& canvas, Engine::Dialog::DialogBack
                                    "There is no video to watch at the moment. Please try again a little later."},
                                   scale);
 
-    if (controller.EarnsHints()) {
+    // Without an ad network the dialog only says how far off the next earned hint is.
+    if (!Platform::AdSdk::Network()) {
         NoHintsLeftDialog& noHints = MessageDialog<NoHintsLeftDialog>(
             canvas, backdrop, {"NoHintsLeftDialog", Assets::PictureIcon::Hint, "No hints left", ""}, scale);
         controller.NoHintsLeftMessage =

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "hints/EarnedHints.h"
 #include "platform/PreferencesStore.h"
 #include "progress/LevelSaveStateSaver.h"
 #include "tests/play/PlayScene.h"
@@ -34,10 +35,11 @@ protected:
     }
 
     // An ad is due after every solved level, loads in 0.2 s and closes itself after 1 s.
-    Testing::ProcessResult Play(const std::string& loadPattern, const std::string& script) {
+    Testing::ProcessResult Play(const std::string& loadPattern, const std::string& script,
+                                const std::string& network = "test") {
         std::ofstream(dir / "settings.json")
-            << R"({"adNetwork": "test", "statsUrl": ")" << server.Url() << R"(", "interstitialLoadPattern": ")"
-            << loadPattern
+            << R"({"adNetwork": ")" << network << R"(", "statsUrl": ")" << server.Url()
+            << R"(", "interstitialLoadPattern": ")" << loadPattern
             << R"(", "adLoadLatencySeconds": 0.2, "headlessAdCloseSeconds": 1.0, "levelsSolvedTotalRequired": 1,)"
             << R"( "levelsSolvedInSessionRequired": 1, "levelsToShowAd": 1, "requiredSecondsBetweenAds": 0})";
         std::ofstream(dir / "run.txt") << script;
@@ -69,6 +71,26 @@ TEST_F(InterstitialRun, AnAdDueBetweenLevelsIsShownClosedAndTheNextLevelFollows)
     EXPECT_TRUE(fs::exists(shot));
     EXPECT_EQ(Count(RateTests::StatsServer::EventTarget("ad_interstitial")), 2);
     EXPECT_EQ(SavedLevel(), 3) << "after each ad the next level started";
+}
+
+// The build's own settings choose no network: where an ad would be due there is none, no
+// consent form, and no ad event; the solves count toward an earned hint instead.
+TEST_F(InterstitialRun, WithoutANetworkNoAdIsDueAndTheSolvesCountTowardAHint) {
+    const auto result =
+        Play("L", "wait 4\n" + SolveAndGoOn(1) + "wait 1\n" + SolveAndGoOn(2) + "wait 1\nquit\n", "none");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(SavedLevel(), 3);
+    for (const auto& target : server.Targets()) {
+        EXPECT_EQ(target.find("n=ad_"), std::string::npos) << target;
+        EXPECT_EQ(target.find("n=rewarded"), std::string::npos) << target;
+    }
+    const auto targets = server.Targets();
+    EXPECT_EQ(std::count_if(targets.begin(), targets.end(),
+                            [](const auto& t) { return t.find("n=level_finished") != std::string::npos; }),
+              2)
+        << "the statistics did reach the server";
+    Platform::PreferencesStore store(dir / "data" / "prefs.sqlite3");
+    EXPECT_EQ(store.GetInt(Engine::EarnedHints::Key), 2);
 }
 
 TEST_F(InterstitialRun, ANetworkThatAlwaysFailsNeverHoldsTheGameUp) {

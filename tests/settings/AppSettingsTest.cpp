@@ -31,6 +31,12 @@ TEST(AppSettings, DefaultsAreTestValuesWithoutStatistics) {
     EXPECT_NE(settings.interstitialUnitId.find("test"), std::string::npos);
     EXPECT_NE(settings.rewardedUnitId.find("test"), std::string::npos);
     EXPECT_EQ(settings.testDeviceId.size(), 32u);
+    // Builds for players show no test ads and have no store pages until a host names them.
+    EXPECT_EQ(settings.adNetwork, Engine::AdNetworkChoice::None);
+    EXPECT_FALSE(settings.HasAdNetwork());
+    EXPECT_EQ(settings.storePageUrl, "");
+    EXPECT_EQ(settings.moreGamesUrl, "");
+    EXPECT_EQ(settings.placement.publisherId, "");
     EXPECT_EQ(AppSettings::Parse("{}"), settings);
     EXPECT_EQ(AppSettings::Parse(" \n{ }\n"), settings);
 }
@@ -81,6 +87,20 @@ TEST(AppSettings, EveryKeyOverridesItsField) {
          With([](auto& s) { s.privacyPolicyUrl = "https://example.org/p?x=1"; })},
         {R"({"contactEmail": "a.b+q@mail.example.org"})",
          With([](auto& s) { s.contactEmail = "a.b+q@mail.example.org"; })},
+        {R"({"storePageUrl": "https://example.org/quillora"})",
+         With([](auto& s) { s.storePageUrl = "https://example.org/quillora"; })},
+        {R"({"moreGamesUrl": "https://example.org/games?by=v"})",
+         With([](auto& s) { s.moreGamesUrl = "https://example.org/games?by=v"; })},
+        {R"({"storePageUrl": "", "moreGamesUrl": ""})", AppSettings::Defaults()},
+        {R"({"adNetwork": "test"})", With([](auto& s) { s.adNetwork = Engine::AdNetworkChoice::Test; })},
+        {R"({"adNetwork": "none"})", AppSettings::Defaults()},
+        {R"({"adPublisherId": "ca-pub-1234567890123456"})",
+         With([](auto& s) { s.placement.publisherId = "ca-pub-1234567890123456"; })},
+        {R"({"adPlacementTestAds": true})", With([](auto& s) { s.placement.testAds = true; })},
+        {R"({"adAnswerSeconds": 2, "adShowSeconds": 30})", With([](auto& s) {
+             s.placement.answerSeconds = 2;
+             s.placement.adSeconds = 30;
+         })},
         {R"({"adLoadLatencySeconds": 0})", With([](auto& s) { s.adTest.adLoadLatencySeconds = 0; })},
         {R"({"adLoadLatencySeconds": 2.25})", With([](auto& s) { s.adTest.adLoadLatencySeconds = 2.25; })},
         {R"({"interstitialLoadPattern": "EENL"})", With([](auto& s) {
@@ -175,6 +195,19 @@ TEST(AppSettings, BadSettingsNameTheKeyAndTheProblem) {
         {R"({"privacyPolicyUrl": "http://example.org/p"})", {"key \"privacyPolicyUrl\"", "https://"}},
         {R"x({"privacyPolicyUrl": "javascript:alert(1)"})x", {"key \"privacyPolicyUrl\""}},
         {R"({"contactEmail": "support"})", {"key \"contactEmail\"", "e-mail"}},
+        {R"({"storePageUrl": "market://details?id=com.varnholt.quillora"})", {"key \"storePageUrl\"", "https://"}},
+        {R"({"moreGamesUrl": "http://example.org/games"})", {"key \"moreGamesUrl\"", "https://"}},
+        {R"x({"moreGamesUrl": "javascript:alert(1)"})x", {"key \"moreGamesUrl\""}},
+        {R"({"adNetwork": "admob"})", {"key \"adNetwork\"", "\"none\" | \"test\" | \"placement\""}},
+        {R"({"adNetwork": true})", {"key \"adNetwork\""}},
+        {R"({"adNetwork": "placement", "adPublisherId": "ca-pub-1234567890123456"})",
+         {"key \"adNetwork\"", "browser's network; this build has none"}},
+        {R"({"adPublisherId": "ca-pub-12345\"><script>"})", {"key \"adPublisherId\"", "publisher id"}},
+        {R"({"adPublisherId": "ca-pub-"})", {"key \"adPublisherId\""}},
+        {R"({"adPublisherId": "pub-1234567890123456"})", {"key \"adPublisherId\""}},
+        {R"({"adPublisherId": "ca-pub-123456789012345678901"})", {"key \"adPublisherId\""}},
+        {R"({"adPublisherId": "ca-pub-1234&client=x"})", {"key \"adPublisherId\""}},
+        {R"({"adAnswerSeconds": -1})", {"key \"adAnswerSeconds\"", "at least 0"}},
         {R"({"contactEmail": "a@b@example.com"})", {"key \"contactEmail\""}},
         {R"({"contactEmail": "@example.com"})", {"key \"contactEmail\""}},
         {R"({"contactEmail": "a b@example.com"})", {"key \"contactEmail\""}},

@@ -2,40 +2,11 @@
 // a settings file beside the site names, and silence after the first failure.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { once } from 'node:events';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { launchPhone, openGame, serveStatic, siteDir } from './site.mjs';
+import { statisticsServer, siteWithSettings } from './hostsite.mjs';
+import { launchPhone, openGame } from './site.mjs';
 
 const sessionKey = 'k3y9Zq';
 const day = '20270101';
-
-// A statistics server on 127.0.0.1 that lets any page ask it (the site is on another port).
-async function statisticsServer(answer) {
-  const requests = [];
-  const server = createServer((request, response) => {
-    const url = new URL(request.url, 'http://127.0.0.1');
-    requests.push(url);
-    const [status, body] = answer(url.pathname);
-    response.writeHead(status, { 'Content-Type': 'text/plain', 'Access-Control-Allow-Origin': '*' });
-    response.end(body);
-  });
-  server.listen(0, '127.0.0.1');
-  await once(server, 'listening');
-  return { requests, url: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
-}
-
-// The site as its host would put it up, with a settings file beside index.html.
-async function siteWithSettings(t, settings) {
-  const folder = mkdtempSync(join(tmpdir(), 'quillora-site-'));
-  cpSync(siteDir(), folder, { recursive: true });
-  writeFileSync(join(folder, 'settings.json'), JSON.stringify(settings));
-  const server = await serveStatic(folder);
-  t.after(() => { server.close(); rmSync(folder, { recursive: true, force: true }); });
-  return server;
-}
 
 async function playWithStatistics(t, answer) {
   const statistics = await statisticsServer(answer);

@@ -2,27 +2,32 @@
 
 #include <emscripten.h>
 
+#include <utility>
+
 namespace Platform {
 
 namespace {
 
 // The page keeps what only it can hold: the queue the network's script takes its calls from,
-// and each rewarded break's showAdFn until the player accepts the offer.
+// and each rewarded break's showAdFn until the player accepts the offer. (The script is written
+// without arrows and strict equality, whose tokens C++ would take apart, and outside the
+// formatter, which does not know JavaScript.)
+// clang-format off
 EM_JS(void, PlacementStart, (const char* scriptUrl, bool testAds, bool soundOn), {
     window.adsbygoogle = window.adsbygoogle || [];
-    const report = (name, types, values) = > Module.ccall(name, null, types, values);
     Module.quilloraPlacement = {showAdFns : new Map()};
-    const script = document.createElement('script');
+    function started(ready) { Module.ccall('quillora_ad_started', null, ['number'], [ready]); }
+    var script = document.createElement('script');
     script.async = true;
     script.crossOrigin = 'anonymous';
     script.src = UTF8ToString(scriptUrl);
     if (testAds) script.setAttribute('data-adbreak-test', 'on');
-    script.onerror = () = > report('quillora_ad_started', ['number'], [0]);
+    script.onerror = function() { started(0); };
     document.head.appendChild(script);
     window.adsbygoogle.push({
         preloadAdBreaks : 'on',
         sound : soundOn ? 'on' : 'off',
-        onReady : () = > report('quillora_ad_started', ['number'], [1]),
+        onReady : function() { started(1); }
     });
 });
 
@@ -30,37 +35,43 @@ EM_JS(void, PlacementSound, (bool on), { window.adsbygoogle.push({sound : on ? '
 
 // Event numbers follow PlacementApi::Event.
 EM_JS(void, PlacementBreak, (int id, const char* type, const char* name), {
-    const report = (event, status) =
-        > Module.ccall('quillora_ad_event', null, [ 'number', 'number', 'string' ], [ id, event, status || '']);
-    const placement = {type : UTF8ToString(type),
-                       name : UTF8ToString(name),
-                       beforeAd : () = > report(0),
-                       afterAd : () = > report(1),
-                       adBreakDone : (info) = > {Module.quilloraPlacement.showAdFns.delete(id);
-    report(5, String((info && info.breakStatus) || 'other'));
-        },
-};
-if (placement.type == = 'reward') {
-    placement.beforeReward = (showAdFn) = > {
-        Module.quilloraPlacement.showAdFns.set(id, showAdFn);
-        report(2);
+    var showAdFns = Module.quilloraPlacement.showAdFns;
+    function report(event, status) {
+        Module.ccall('quillora_ad_event', null, [ 'number', 'number', 'string' ], [ id, event, status || '' ]);
+    }
+    var placement = {
+        type : UTF8ToString(type),
+        name : UTF8ToString(name),
+        beforeAd : function() { report(0); },
+        afterAd : function() { report(1); },
+        adBreakDone : function(info) {
+            showAdFns.delete(id);
+            report(5, String((info && info.breakStatus) || 'other'));
+        }
     };
-    placement.adDismissed = () = > report(3);
-    placement.adViewed = () = > report(4);
-}
-window.adsbygoogle.push(placement);
+    if (placement.type == 'reward') {
+        placement.beforeReward = function(showAdFn) {
+            showAdFns.set(id, showAdFn);
+            report(2);
+        };
+        placement.adDismissed = function() { report(3); };
+        placement.adViewed = function() { report(4); };
+    }
+    window.adsbygoogle.push(placement);
 });
 
 EM_JS(void, PlacementShowReward, (int id), {
-    const showAdFn = Module.quilloraPlacement.showAdFns.get(id);
+    var showAdFn = Module.quilloraPlacement.showAdFns.get(id);
     Module.quilloraPlacement.showAdFns.delete(id);
     if (showAdFn) showAdFn();
 });
 
-EM_JS(bool, PlacementOffersPrivacyMessage, (),
-      { return !!(window.googlefc && typeof window.googlefc.showRevocationMessage == = 'function'); });
+EM_JS(bool, PlacementOffersPrivacyMessage, (), {
+    return !!(window.googlefc && typeof window.googlefc.showRevocationMessage == 'function');
+});
 
 EM_JS(void, PlacementShowPrivacyMessage, (), { window.googlefc.showRevocationMessage(); });
+// clang-format on
 
 }  // namespace
 
@@ -103,7 +114,8 @@ void BrowserPlacementApi::Started(bool ready) {
 }
 
 void BrowserPlacementApi::Delivered(int breakId, int event, const char* status) {
-    if (_current && _current->_onEvent) _current->_onEvent(breakId, static_cast<Event>(event), status);
+    const bool known = event >= int(Event::BeforeAd) && event <= int(Event::AdBreakDone);
+    if (known && _current && _current->_onEvent) _current->_onEvent(breakId, static_cast<Event>(event), status);
 }
 
 }  // namespace Platform
