@@ -59,26 +59,23 @@ target_link_libraries(quillora PRIVATE qscenes qsimdjson
   ${prefix}/lib/libSDL2_image.a ${prefix}/lib/libSDL2.a ${prefix}/lib/libsqlite3.a)
 set_target_properties(quillora PROPERTIES SUFFIX ".js")
 
-# What the page loads besides the program: the level packs and pars, and the two faces of the
-# type cut down to the glyphs the game draws, at the paths the program reads them from.
-set(QUILLORA_WEB_FONTS "" CACHE STRING "regular and bold font files to ship, in that order")
-list(GET QUILLORA_WEB_FONTS 0 regular_font)
-list(GET QUILLORA_WEB_FONTS 1 bold_font)
+# The page downloads the level packs, the pars and the two faces of the type itself
+# (scripts/web/assemble-site.mjs) and writes them where the program reads them.
+set(page_scripts web/pre.js web/store.js web/owner.js)
+list(TRANSFORM page_scripts PREPEND ${CMAKE_SOURCE_DIR}/)
+list(TRANSFORM page_scripts PREPEND "SHELL:--pre-js " OUTPUT_VARIABLE pre_js_options)
 target_link_options(quillora PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
   -sFETCH=1 -sEXIT_RUNTIME=0 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   # SDL's renderer draws with WebGL 1's own calls; turning on every extension the browser
   # offers costs the start some 20 ms.
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
-  -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ccall]"
+  -sFORCE_FILESYSTEM=1
+  "-sEXPORTED_RUNTIME_METHODS=[FS,ccall]"
   # SDL's web audio needs these two; their names start with "$", kept out of the shell in a file.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
-  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources"
-  "SHELL:--preload-file ${regular_font}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-  "SHELL:--preload-file ${bold_font}@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
-set_property(TARGET quillora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
+  ${pre_js_options})
+set_property(TARGET quillora APPEND PROPERTY LINK_DEPENDS ${page_scripts})
 
 # The web app's icons, drawn at build time by the game's own icon code: a second program, for
 # node, that writes real files (NODERAWFS) into the site.

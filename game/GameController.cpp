@@ -28,6 +28,8 @@
 #include "menus/SafeAreaAdjuster.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/LastingStorage.h"
+#include "platform/LateFiles.h"
 #include "platform/Log.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Services.h"
@@ -127,6 +129,10 @@ bool GameController::StartSavedLevel() {
 // A level whose file cannot be read does not start: the board, the header and everything
 // stored stay as they were.
 void GameController::StartLevel(bool saved) {
+    if (Platform::LateFiles::Pending()) {
+        StartCoroutine(StartLevelOnceFilesArrive(saved));
+        return;
+    }
     const bool restore = saved && !Engine::LevelPack::TutorialLevels::Contains(_levelPack->Id, _level);
     const auto loaded = LoadLevel(restore);
     if (!loaded) {
@@ -148,6 +154,13 @@ void GameController::StartLevel(bool saved) {
     // it now, or it could only be finished by unsolving it first.
     else
         CheckSolution();
+}
+
+// The browser downloads the bigger level packs after the first picture; every pack is read
+// when the first level starts (the pars), so no level starts before they are all in.
+Platform::Coroutine GameController::StartLevelOnceFilesArrive(bool saved) {
+    co_await Platform::WaitUntil([] { return !Platform::LateFiles::Pending(); });
+    StartLevel(saved);
 }
 
 std::optional<GameController::LoadedLevel> GameController::LoadLevel(bool saved) {
@@ -239,6 +252,7 @@ void GameController::FinishLevel() {
     // the two would otherwise record the solve again when the solved board is resumed.
     const Platform::PreferencesStore::Batch together(Platform::Services::Preferences());
     _solved = true;
+    Platform::LastingStorage::AskToKeep();
     if (_interstitialAdDisplayer) _interstitialAdDisplayer->LevelSolved();
     if (_audioController) _audioController->PlaySolved();
     SetTouchEnabled(false);

@@ -130,6 +130,7 @@ private:
     void OpenMenuBar();
     void PlayClick();
     Platform::Coroutine NextLevelCoroutine();
+    Platform::Coroutine StartLevelOnceFilesArrive(bool saved);
     Platform::Coroutine ShowMenuBarCoroutine();
 
     Engine::GameEngine* _gameEngine = nullptr;

@@ -1,13 +1,30 @@
-// The page's side of the game, run before it starts: the data folder kept in IndexedDB, the
-// game's output, and `window.quillora`, what the page's tests and figures read.
+// The page's side of the game, run before it starts: the files the page downloaded (web/boot.js)
+// handed to the program, the saved game read and written (web/store.js) by the copy that owns
+// it (web/owner.js), the game's output, and `window.quillora`, what the page's tests and figures
+// read.
 (function () {
-  const page = (window.quillora = {
-    frameWork: [],    // the last frames' work in ms, without the wait for the next frame
-    storeWrites: [],  // {committedAt, writtenAt}: each write-back of the data to IndexedDB
-  });
+  const page = window.quillora;
+  page.frameWork = [];   // the last frames' work in ms, without the wait for the next frame
   const keptFrames = 600;
   let frames = 0;
-  page.ready = new Promise((resolve) => { page.resolveReady = resolve; });
+  page.notices = [];     // every notice shown to the player, for the tests
+
+  // A line for the player over the game, for a few seconds; the same line is not said twice.
+  const noticeSeconds = 7;
+  let noticeTimer = null;
+  page.notify = function (text) {
+    if (page.notices.includes(text)) return;
+    page.notices.push(text);
+    const notice = document.getElementById('notice');
+    notice.textContent = text;
+    notice.hidden = false;
+    notice.classList.remove('fading');
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => {
+      notice.classList.add('fading');
+      noticeTimer = setTimeout(() => { notice.hidden = true; }, 400);
+    }, noticeSeconds * 1000);
+  };
 
   // The game's screen is the page: its size in CSS pixels when the game starts, and the part of
   // it clear of a notch and the home bar. Nothing of the address is read: a link must not be
@@ -68,26 +85,84 @@
     else history.back();
   };
 
-  // Sound rests while the page is hidden; the browser lets it go on once the page is back.
-  document.addEventListener('visibilitychange', () => {
-    const audio = Module['SDL2'] && Module['SDL2'].audioContext;
-    if (audio) document.hidden ? audio.suspend() : audio.resume();
-  });
+  // Sound rests while the page is hidden; the browser lets it go on once the page is back. A
+  // browser may refuse either while the page goes away, which is no fault of the game's.
+  const audioContext = () => Module['SDL2'] && Module['SDL2'].audioContext;
+  function setSound(playing) {
+    const audio = audioContext();
+    if (audio) (playing ? audio.resume() : audio.suspend()).catch(() => {});
+  }
+  document.addEventListener('visibilitychange', () => setSound(!document.hidden && page.owner));
+  // Browsers start sound only from a gesture, and not all of them count a touch's start as one.
+  for (const type of ['touchend', 'pointerup', 'keydown']) {
+    window.addEventListener(type, () => {
+      const audio = audioContext();
+      if (audio && audio.state === 'suspended' && page.owner && !document.hidden) setSound(true);
+    }, true);
+  }
 
   // Whoever hosts the site may put a settings file beside index.html (the desktop's --settings
   // FILE: the statistics server, the ad units); asked for at once, while the game downloads.
+  // `make web` writes an empty one, so that a host without settings logs no missing file.
   const siteSettings = fetch('settings.json', { cache: 'no-store' })
     .then((response) => (response.ok ? response.arrayBuffer() : null))
     .catch(() => null);
 
-  // Beside the packaged files' own step, which is already there.
+  // The program's WebAssembly, from the stream the page is downloading and unpacking.
+  Module['instantiateWasm'] = function (imports, instantiated) {
+    page.wasm.then((stream) => {
+      const body = new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
+      if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(body, imports);
+      return body.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+    }).then((result) => instantiated(result.instance, result.module), page.loadFailed);
+    return {};
+  };
+
+  // A bundle's files at the paths the program reads them from.
+  function unbundle(bundle, bytes) {
+    // (forEach, not for-of: the compiler's own minifier mangles a for-of that destructures.)
+    bundle.files.forEach(([path, start, end]) => {
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      FS.writeFile(path, new Uint8Array(bytes, start, end - start));
+    });
+  }
+  // The later bundle's files are written once they arrive; until then the game asks for them
+  // to be there before it starts a level.
+  page.filesPending = true;
+  Module['quilloraFilesPending'] = () => page.filesPending;
+  page.ready.then(() => page.startLater());
+  page.laterData.then((bytes) => {
+    unbundle(page.files.later, bytes);
+    page.filesPending = false;
+  }, page.loadFailed);
+
+  // A browser may throw away a site's storage when it runs short of space, unless the site
+  // asked to keep it: asked once the player has something to lose (a level solved), or at once
+  // in the installed app, where browsers grant it without asking the player.
+  let keepAsked = false;
+  page.keepStorage = function () {
+    if (keepAsked || !navigator.storage || !navigator.storage.persist || !page.store.lasting()) return;
+    keepAsked = true;
+    navigator.storage.persisted()
+      .then((kept) => kept || navigator.storage.persist())
+      .then((kept) => { page.storageKept = kept; }, () => {});
+  };
+  Module['quilloraLevelSolved'] = () => page.keepStorage();
+  const installed = matchMedia('(display-mode: standalone)').matches || navigator.standalone === true;
+
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {
-    FS.mkdir('/data');
-    FS.mount(IDBFS, {}, '/data');
+    addRunDependency('quillora-files');
+    page.startData.then((bytes) => {
+      unbundle(page.files.start, bytes);
+      removeRunDependency('quillora-files');
+    }, page.loadFailed);
+    // Only the copy that owns the saved game reads it, and only then: it is the latest. A copy
+    // that lost the game while it was reading never starts.
     addRunDependency('quillora-data');
-    FS.syncfs(true, (error) => {
-      if (error) console.error(`quillora: the saved game could not be read from IndexedDB (${error})`);
+    page.becomeOwner().then(() => page.store.load()).then(() => {
+      if (!page.owner) return;
+      if (installed) page.keepStorage();
       removeRunDependency('quillora-data');
     });
     addRunDependency('quillora-settings');
@@ -99,28 +174,8 @@
       removeRunDependency('quillora-settings');
     });
   });
-
-  // One write-back at a time; a change made meanwhile is written by one more right after it.
-  let writing = false;
-  let waitingSince = null;
-  function writeBack(committedAt) {
-    writing = true;
-    FS.syncfs(false, (error) => {
-      writing = false;
-      if (error) console.error(`quillora: the game could not be saved to IndexedDB (${error})`);
-      else page.storeWrites.push({ committedAt, writtenAt: performance.now() });
-      if (waitingSince !== null) {
-        const since = waitingSince;
-        waitingSince = null;
-        writeBack(since);
-      }
-    });
-  }
-  Module['quilloraWriteBack'] = function () {
-    const now = performance.now();
-    if (writing) waitingSince = waitingSince ?? now;
-    else writeBack(now);
-  };
+  Module['onRuntimeInitialized'] = () => { page.started = true; };
+  Module['quilloraWriteBack'] = () => page.store.requestWriteBack();
 
   // The main menu is built at the end of the first frame and drawn whole in the second.
   const firstDrawnFrame = 2;
@@ -129,6 +184,7 @@
     if (page.frameWork.length > keptFrames) page.frameWork.shift();
     if (++frames === firstDrawnFrame) {
       page.firstFrameAt = performance.now();
+      document.getElementById('splash').classList.add('gone');
       page.resolveReady();
     }
   };

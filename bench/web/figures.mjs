@@ -1,14 +1,18 @@
 // Figures of the web site in headless Chromium, served from 127.0.0.1: what the page transfers,
 // how soon it draws, the frame work on a Huge board while cells move, how long a swap's
 // commit takes to reach IndexedDB, and the installed app: its offline cold start and what its
-// cache holds.
+// cache holds. Then the first visit on a phone's network and processor, from a server that
+// compresses nothing and from one that gzips, and Lighthouse's audits of the page.
 import { readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
+import { execFileSync } from 'node:child_process';
 import {
-  launchKeptPhone, launchPhone, median, openGame, percentile, serveStatic, siteDir, untilWorkerControls,
+  chromiumPath, launchKeptPhone, launchPhone, median, openGame, percentile, serveGzip, servePython, serveStatic, siteDir,
+  throttle, untilWorkerControls,
 } from '../../tests/web/site.mjs';
 
 const runs = 5;
+const phoneRuns = 3;
 const hugeSwaps = [[[-1, -1], [0, 1]], [[0, -1], [-1, 1]], [[-1, 0], [0, 0]], [[0, 1], [-1, -1]], [[-1, 1], [0, -1]], [[0, 0], [-1, 0]]];
 
 // Every file the server sent (once each: the service worker's install asks for them again),
@@ -87,6 +91,50 @@ async function swapFigures(game) {
   return { frames, writes: writes.slice(-hugeSwaps.length) };
 }
 
+// A first visit on the phone's network and processor, a fresh profile each time: the first
+// picture (the first contentful paint: the splash), the main menu's first frame, and the bytes
+// that arrived before it (headers and bodies, as they came over the wire).
+async function phoneVisits(serve) {
+  const server = await serve(siteDir());
+  const visits = [];
+  try {
+    for (let run = 0; run < phoneRuns; ++run) {
+      const browser = await launchPhone();
+      const page = await browser.context.newPage();
+      await throttle(browser.context, page);
+      const game = await openGame(browser.context, server.url, page);
+      visits.push(await page.evaluate(() => {
+        const menuAt = window.quillora.firstFrameAt;
+        const [navigation] = performance.getEntriesByType('navigation');
+        const resources = performance.getEntriesByType('resource').filter((entry) => entry.responseEnd <= menuAt);
+        return {
+          picture: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+          menu: menuAt,
+          bytes: [navigation, ...resources].reduce((sum, entry) => sum + entry.transferSize, 0),
+        };
+      }));
+      await game.page.close();
+      await browser.close();
+    }
+  } finally {
+    await server.close();
+  }
+  const middle = (key) => median(visits.map((visit) => visit[key]));
+  return { picture: middle('picture'), menu: middle('menu'), bytes: middle('bytes') };
+}
+
+// Lighthouse's mobile audits of the page (from its own cache folder: it is not a test's package).
+function lighthouseScores(url) {
+  const cli = process.env.QUILLORA_LIGHTHOUSE;
+  if (!cli) return null;
+  const flags = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
+  const report = JSON.parse(execFileSync('node', [cli, url, '--quiet', '--output=json', '--form-factor=mobile',
+    '--only-categories=accessibility,best-practices,seo', `--chrome-flags=${flags.join(' ')}`],
+  { env: { ...process.env, CHROME_PATH: chromiumPath() }, maxBuffer: 1 << 28 }));
+  return Object.fromEntries(Object.values(report.categories).map((category) => [category.title, category.score]));
+}
+
 const ms = (value) => `${value.toFixed(1)} ms`;
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 
@@ -121,6 +169,21 @@ async function main() {
   } finally {
     await browser.close();
     await server.close();
+  }
+
+  console.log('\n| first visit on the phone\'s network (1.6 Mbit/s, 150 ms, CPU 4×), median of ' +
+    `${phoneRuns} | python3 -m http.server | a server that gzips |\n|---|---|---|`);
+  const [plain, gzip] = [await phoneVisits(servePython), await phoneVisits(serveGzip)];
+  console.log(`| first picture (the splash) | ${ms(plain.picture)} | ${ms(gzip.picture)} |`);
+  console.log(`| the main menu's first frame | ${ms(plain.menu)} | ${ms(gzip.menu)} |`);
+  console.log(`| bytes arrived before it | ${(plain.bytes / 1e6).toFixed(3)} MB | ${(gzip.bytes / 1e6).toFixed(3)} MB |`);
+
+  const audited = await serveStatic(siteDir());
+  try {
+    const scores = lighthouseScores(audited.url);
+    if (scores) for (const [title, score] of Object.entries(scores)) console.log(`| Lighthouse ${title} | ${score} |`);
+  } finally {
+    await audited.close();
   }
 }
 

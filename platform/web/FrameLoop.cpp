@@ -64,3 +64,11 @@ void FrameLoop::Run(Runtime& runtime, std::optional<long> frameLimit) {
 }
 
 }  // namespace Platform
+
+// Another copy of the game has taken the saved game over (web/owner.js): this one writes what
+// must stay, as when the page is hidden, unless the game was taken from it without asking (it
+// may then write nothing), and draws no more frames.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillora_stop(int save) {
+    if (save && !Platform::Over()) Platform::loop.runtime->Suspend();
+    emscripten_pause_main_loop();
+}

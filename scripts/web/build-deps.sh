@@ -21,6 +21,12 @@ manifest+="$(emcc --version | head -1)"$'\n'
 key=$( (printf '%s' "$manifest"; cat "$0") | sha256sum | cut -c1-16)
 prefix=$cache/web-deps-$key
 if [ -f "$prefix/.complete" ]; then echo "$prefix"; exit 0; fi
+# Two builds started at once (two clones, two make web) share one prefix: the second waits for
+# the first and then finds it done.
+mkdir -p "$cache"
+exec 9>"$cache/web-deps-$key.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then echo "$prefix"; exit 0; fi
 
 sources=$cache/web-src
 work=$cache/web-work-$key
@@ -50,10 +56,13 @@ cmake_build() {  # NAME SOURCE_DIR CMAKE_OPTIONS...
 
 build_sdl_family() {
   # No threads: the page then plays from any static server (see the README). Nor the parts
-  # of SDL the game never starts, which only make the download longer.
+  # of SDL the game never starts, which only make the download longer: the C library's
+  # character set converter, for one, brings 130 KB of East Asian tables for SDL's UTF-8 work,
+  # which SDL's own converter does without them.
   cmake_build sdl2 "$(unpacked libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF \
-    -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF
+    -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+    -DSDL_SYSTEM_ICONV=OFF
   cmake_build sdl2-ttf "$(unpacked libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
     -DSDL2TTF_SAMPLES=OFF -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" \
     -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
@@ -69,8 +78,19 @@ build_sdl_family() {
 }
 
 build_freetype() {
+  # Only what draws the game's TrueType faces: every other font format and the PostScript glyph
+  # name tables would only be downloaded.
+  local config=$work/freetype-config
+  mkdir -p "$config/quillora"
+  cat >"$config/quillora/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
   cmake_build freetype "$(unpacked freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+    "-DCMAKE_C_FLAGS=-I$config -DFT_CONFIG_MODULES_H=\"<quillora/ftmodule.h>\""
 }
 
 build_sqlite() {

@@ -9,7 +9,7 @@ build=${WEB_BUILD:-$root/build-web}
 jobs=${JOBS:-$(nproc)}
 
 "$root/scripts/packages.sh" emscripten tcl dpkg-dev xz-utils fonttools python3 cmake ninja-build \
-  fonts-dejavu-core ca-certificates
+  fonts-dejavu-core ca-certificates zopfli
 "$root/scripts/web/apt-sources.sh"
 # emcc's JavaScript tools find their modules (acorn) through Debian's node folder, also when
 # the machine's node is not Debian's.
@@ -26,20 +26,17 @@ done
 
 emcmake cmake 2>/dev/null -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DQUILLORA_WERROR="$([ "${CI:-}" = true ] && echo ON || echo OFF)" \
-  -DQUILLORA_WEB_PREFIX="$prefix" "-DQUILLORA_WEB_FONTS=$fonts/DejaVuSans.ttf;$fonts/DejaVuSans-Bold.ttf" >/dev/null
+  -DQUILLORA_WEB_PREFIX="$prefix" >/dev/null
 # Quiet unless it fails, and then with the compiler's own words.
 cmake --build "$build" -j "$jobs" >"$build/compile.log" || { cat "$build/compile.log" >&2; exit 1; }
 
 site=$build/site
 rm -rf "$site"
 mkdir -p "$site"
-cp "$build/quillora.js" "$build/quillora.wasm" "$build/quillora.data" "$site/"
 # The app's icons, and the palette's backdrop colours for the manifest and the page.
 colours=$(node "$build/quillora-web-icons.js" "$site")
 read -r theme background <<<"$colours"
-for file in index.html manifest.webmanifest; do
-  sed -e "s/@THEME_COLOR@/$theme/g" -e "s/@BACKGROUND_COLOR@/$background/g" "$root/web/$file" >"$site/$file"
-done
+node "$root/scripts/web/assemble-site.mjs" "$root" "$build" "$site" "$theme" "$background"
 # Last, once every other file is in place: the service worker and the build's hashes.
 node "$root/scripts/web/stamp-worker.mjs" "$root/web/sw.js" "$site"
 echo "$site"

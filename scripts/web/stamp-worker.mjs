@@ -7,6 +7,8 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const workerName = 'sw.js';
+// The worker itself, and the host's settings, which are always asked of the network.
+const notOfTheBuild = [workerName, 'settings.json'];
 const placeholder = 'BUILD_STAMP';
 
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
@@ -15,7 +17,7 @@ export function stampWorker(templateFile, site) {
   const template = readFileSync(templateFile, 'utf8');
   if (!template.includes(placeholder)) throw new Error(`${templateFile} has no ${placeholder}`);
   const names = readdirSync(site, { withFileTypes: true })
-    .filter((entry) => entry.isFile() && entry.name !== workerName)
+    .filter((entry) => entry.isFile() && !notOfTheBuild.includes(entry.name))
     .map((entry) => entry.name)
     .sort();
   const files = Object.fromEntries(names.map((name) => [name, sha256(readFileSync(join(site, name)))]));

@@ -3,7 +3,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
+import { gunzipSync, gzipSync } from 'node:zlib';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -42,8 +43,10 @@ function makeSecondBuild(dir) {
   const mark = 'second build';
   const html = readFileSync(join(dir, 'index.html'), 'utf8');
   writeFileSync(join(dir, 'index.html'), html.replace('<head>', `<head>\n<!-- ${mark} -->`));
-  appendFileSync(join(dir, 'quillora.js'), `\n// ${mark}\n`);
-  appendFileSync(join(dir, 'quillora.wasm'), wasmCustomSection('quillora-build', mark));
+  const remark = (name, mark) => writeFileSync(join(dir, name),
+    gzipSync(Buffer.concat([gunzipSync(readFileSync(join(dir, name))), mark])));
+  remark('quillora.js.gz', Buffer.from(`\n// ${mark}\n`));
+  remark('quillora.wasm.gz', wasmCustomSection('quillora-build', mark));
   const manifest = JSON.parse(readFileSync(join(dir, 'manifest.webmanifest'), 'utf8'));
   writeFileSync(join(dir, 'manifest.webmanifest'), JSON.stringify({ ...manifest, description: mark }));
   return stampWorker(workerTemplate, dir);
@@ -66,6 +69,8 @@ async function assertServedWholeFrom(responses, siteUrl, dir) {
   const files = buildFiles(dir);
   const names = [];
   for (const { response, body } of responses) {
+    // The program's script, unpacked by the page from a file it downloaded.
+    if (response.url().startsWith('blob:')) continue;
     const name = response.url().slice(siteUrl.length) || 'index.html';
     if (hostFiles.includes(name)) continue;
     names.push(name);
@@ -73,7 +78,7 @@ async function assertServedWholeFrom(responses, siteUrl, dir) {
     assert.ok(response.fromServiceWorker(), `${name} came from the network`);
     assert.equal(sha256(await body), files[name], `${name} is not the file of ${dir}`);
   }
-  for (const name of ['index.html', 'quillora.js', 'quillora.wasm', 'quillora.data'])
+  for (const name of ['index.html', 'quillora.js.gz', 'quillora.wasm.gz', 'start.bundle.gz', 'later.bundle.gz'])
     assert.ok(names.includes(name), `${name} was not loaded (${names})`);
 }
 

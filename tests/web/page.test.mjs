@@ -36,10 +36,11 @@ test('the privacy link of the about panel opens its address in a tab of the brow
 const missing = [
   { what: 'WebAssembly', take: () => { delete window.WebAssembly; } },
   { what: 'WebGL', take: () => { HTMLCanvasElement.prototype.getContext = () => null; } },
+  { what: 'compression streams', take: () => { delete window.DecompressionStream; } },
 ];
 
 for (const { what, take } of missing) {
-  test(`a browser without ${what} gets a plain page saying what the game needs`, async (t) => {
+  test(`a browser without ${what} gets a plain page saying that it is what the game needs`, async (t) => {
     const server = await serveStatic(siteDir());
     const browser = await launchPhone();
     t.after(() => Promise.all([browser.close(), server.close()]));
@@ -47,7 +48,9 @@ for (const { what, take } of missing) {
     const page = await browser.context.newPage();
     await page.goto(server.url);
 
-    await page.getByText('needs a browser with WebAssembly and WebGL').waitFor();
+    const said = await page.locator('#unsupported-what').textContent();
+    assert.equal(said, `This game needs a browser with ${what}, and it is not available here.`);
+    assert.ok(await page.locator('#unsupported').isVisible());
     assert.equal(await page.locator('canvas').count(), 0);
     assert.equal(await page.evaluate(() => typeof window.quillora), 'undefined');
   });

@@ -7,6 +7,7 @@ import {
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { once } from 'node:events';
+import { createGzip } from 'node:zlib';
 import { tmpdir } from 'node:os';
 import { delimiter, extname, join, normalize, resolve } from 'node:path';
 
@@ -37,8 +38,8 @@ const contentTypes = {
 };
 
 // A plain static server: files and their types, no other headers. `served` lists every body
-// sent, for the figures' transfer count.
-export async function serveStatic(dir) {
+// sent, for the figures' transfer count; `answer` may send a file its own way (true if it did).
+export async function serveStatic(dir, answer = () => false) {
   const served = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -48,6 +49,7 @@ export async function serveStatic(dir) {
       return;
     }
     served.push({ path, file });
+    if (answer(request, response, file)) return;
     response.writeHead(200, { 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream' });
     createReadStream(file).pipe(response);
   });
@@ -62,6 +64,19 @@ export async function serveStatic(dir) {
       server.closeAllConnections();
     }),
   };
+}
+
+// A static server that compresses what it sends, as most hosts do: gzip on the fly for a client
+// that accepts it.
+export async function serveGzip(dir) {
+  const plain = await serveStatic(dir, (request, response, file) => {
+    if (!/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) return false;
+    response.writeHead(200, { 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream',
+      'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
+    createReadStream(file).pipe(createGzip()).pipe(response);
+    return true;
+  });
+  return plain;
 }
 
 // Python's own static server, for a server that is not ours.
@@ -115,6 +130,20 @@ const browserOptions = (args = []) => ({
 });
 
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// The network and processor that Lighthouse's mobile profile models: a mid-range phone on a
+// slow mobile connection.
+export const phoneNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+export const phoneSlowdown = 4;
+
+// The page's network and processor slowed to the phone's, through the DevTools protocol.
+export async function throttle(context, page) {
+  const devtools = await context.newCDPSession(page);
+  await devtools.send('Network.enable');
+  await devtools.send('Network.emulateNetworkConditions', phoneNetwork);
+  await devtools.send('Emulation.setCPUThrottlingRate', { rate: phoneSlowdown });
+  return devtools;
+}
 
 // A browser with a fresh profile and one phone context in it; `args` add to its command line.
 export async function launchPhone({ args = [] } = {}) {
@@ -236,6 +265,23 @@ export class Game {
   }
 
   screenshot(name) { return this.page.screenshot({ path: shotPath(name) }); }
+}
+
+// Whether each of `levels` of `pack` shows its solved mark (an accent circle in the top-right
+// quarter of its button) in the level menu, opened from the main menu; the menu stays open.
+const solvedAccent = 0x2a9d8f;
+export async function solvedMarks(game, pack, levels) {
+  await game.tapText('Levels');
+  await game.tapText(pack);
+  const spacing = (await game.locate('2')).x - (await game.locate('1')).x;
+  const side = 0.4 * spacing;
+  const marks = [];
+  for (const level of levels) {
+    const centre = await game.locate(String(level));
+    const corner = await game.pixels({ x: centre.x, y: centre.y - side, width: side, height: side });
+    marks.push(shareOfColour(corner, solvedAccent) > 0.1);
+  }
+  return marks;
 }
 
 // The game's own times: a swap's flight and a level's cells popping in.

@@ -13,7 +13,7 @@ for (const [name, serve] of [['a plain node server', serveStatic], ["python3's h
       beforeOpening: (context) => context.on('response', (response) => responses.push(response)),
     });
 
-    assert.ok(responses.some((response) => response.url().endsWith('.wasm')), 'the game\'s .wasm was not loaded');
+    assert.ok(responses.some((response) => response.url().endsWith('.wasm.gz')), 'the game\'s .wasm was not loaded');
     for (const response of responses) {
       const headers = await response.allHeaders();
       for (const header of isolationHeaders) assert.equal(headers[header], undefined, `${header} on ${response.url()}`);

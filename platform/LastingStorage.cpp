@@ -1,0 +1,7 @@
+#include "platform/LastingStorage.h"
+
+namespace Platform {
+
+void LastingStorage::AskToKeep() {}
+
+}  // namespace Platform

@@ -1,0 +1,7 @@
+#include "platform/LateFiles.h"
+
+namespace Platform {
+
+bool LateFiles::Pending() { return false; }
+
+}  // namespace Platform
