@@ -9,11 +9,13 @@ using Platform::Vector2;
 
 namespace {
 
-constexpr int ArcSteps = 256;
+constexpr int TurnSteps = 128;
 
 Vector2 Normalized(Vector2 v) { return v / v.Length(); }
 Vector2 LeftOf(Vector2 direction) { return {-direction.y, direction.x}; }
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+
+// The handle that makes a cubic curve follow a circle of `radius` through `turn` radians.
+float CircularReach(float radius, float turn) { return 4.0f / 3.0f * std::tan(turn / 4) * radius; }
 
 }  // namespace
 
@@ -27,50 +29,45 @@ Vector2 PathSpriteGeometry::EdgeMidpoint(int edge) const {
     return (_corners[(11 - e) % 6] + _corners[(12 - e) % 6]) * 0.5f;
 }
 
-// The point where the lines through two sides cross: for neighbouring sides their shared corner,
-// for sides two apart the centre of the hex beside both. Arcs about it meet both sides square.
-Vector2 PathSpriteGeometry::SideLinesMeet(int edgeA, int edgeB) const {
-    const Vector2 a = EdgeMidpoint(edgeA), b = EdgeMidpoint(edgeB);
-    const Vector2 alongA = LeftOf(Normalized(a)), alongB = LeftOf(Normalized(b));
-    const float t = Cross(b - a, alongB) / Cross(alongA, alongB);
-    return a + alongA * t;
+Vector2 PathSpriteGeometry::Inwards(int edge) const { return Normalized(EdgeMidpoint(edge)) * -1.0f; }
+
+Vector2 PathSpriteGeometry::RibbonEnd(int edge) const {
+    return EdgeMidpoint(edge) + Inwards(edge) * (TileInset + RimWidth);
 }
 
-void PathSpriteGeometry::AppendArc(std::vector<Sample>& samples, Vector2 from, Vector2 to, int fromEdge,
-                                   int toEdge) const {
-    const Vector2 centre = SideLinesMeet(fromEdge, toEdge);
-    const float radius = (from - centre).Length();
-    const float start = std::atan2(from.y - centre.y, from.x - centre.x);
-    float sweep = std::atan2(to.y - centre.y, to.x - centre.x) - start;
-    if (sweep > std::numbers::pi_v<float>) sweep -= 2 * std::numbers::pi_v<float>;
-    if (sweep < -std::numbers::pi_v<float>) sweep += 2 * std::numbers::pi_v<float>;
-    const float turn = sweep >= 0 ? 1.0f : -1.0f;
-    for (int i = 0; i <= ArcSteps; ++i) {
-        const float angle = start + sweep * static_cast<float>(i) / ArcSteps;
-        const Vector2 radial{std::cos(angle), std::sin(angle)};
-        samples.push_back({centre + radial * radius, LeftOf(LeftOf(radial) * turn)});
+// A cubic curve from one side's ribbon end to the other's, leaving and meeting each side at
+// right angles; `reach` is how far its handles point into the cell.
+void PathSpriteGeometry::AppendTurn(std::vector<Sample>& samples, int fromEdge, int toEdge, float reach) const {
+    const Vector2 p0 = RibbonEnd(fromEdge), p3 = RibbonEnd(toEdge);
+    const Vector2 p1 = p0 + Inwards(fromEdge) * reach, p2 = p3 + Inwards(toEdge) * reach;
+    for (int i = 1; i < TurnSteps; ++i) {
+        const float t = static_cast<float>(i) / TurnSteps, u = 1 - t;
+        const Vector2 point = p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
+        const Vector2 tangent = (p1 - p0) * (3 * u * u) + (p2 - p1) * (6 * u * t) + (p3 - p2) * (3 * t * t);
+        samples.push_back({point, LeftOf(Normalized(tangent))});
     }
 }
 
-std::vector<PathSpriteGeometry::Sample> PathSpriteGeometry::Centreline(int edgeDistance, float overshoot) const {
-    const Vector2 start = EdgeMidpoint(BaseEdge);
-    const Vector2 inwards = Normalized(start) * -1.0f;
-    std::vector<Sample> samples{{start - inwards * overshoot, LeftOf(inwards)}, {start, LeftOf(inwards)}};
+std::vector<PathSpriteGeometry::Sample> PathSpriteGeometry::Centreline(int edgeDistance) const {
+    const Vector2 inwards = Inwards(BaseEdge);
+    std::vector<Sample> samples{{RibbonEnd(BaseEdge), LeftOf(inwards)}};
     if (edgeDistance == 0) {
         samples.push_back({{0, 0}, LeftOf(inwards)});
         return samples;
     }
     const int endEdge = (BaseEdge + edgeDistance) % 6;
-    const Vector2 end = EdgeMidpoint(endEdge);
-    const Vector2 outwards = Normalized(end);
-    if (edgeDistance < 3) AppendArc(samples, start, end, BaseEdge, endEdge);
-    samples.push_back({end, LeftOf(outwards)});
-    samples.push_back({end + outwards * overshoot, LeftOf(outwards)});
+    const float apothem = EdgeMidpoint(BaseEdge).Length();
+    if (edgeDistance == 1) AppendTurn(samples, BaseEdge, endEdge, CornerTurnReach);
+    // To the side after next, a gentle arc about the middle of the hex beside both sides.
+    if (edgeDistance == 2)
+        AppendTurn(samples, BaseEdge, endEdge,
+                   CircularReach(std::sqrt(3.0f) * apothem - TileInset - RimWidth, std::numbers::pi_v<float> / 3));
+    samples.push_back({RibbonEnd(endEdge), LeftOf(Inwards(endEdge) * -1.0f)});
     return samples;
 }
 
-std::vector<Vector2> PathSpriteGeometry::RibbonOutline(int edgeDistance, float width, float overshoot) const {
-    const std::vector<Sample> samples = Centreline(edgeDistance, overshoot);
+std::vector<Vector2> PathSpriteGeometry::RibbonOutline(int edgeDistance, float width) const {
+    const std::vector<Sample> samples = Centreline(edgeDistance);
     const float half = width / 2;
     std::vector<Vector2> outline;
     outline.reserve(samples.size() * 2);
@@ -81,7 +78,7 @@ std::vector<Vector2> PathSpriteGeometry::RibbonOutline(int edgeDistance, float w
 
 std::vector<Vector2> PathSpriteGeometry::Middle(int edgeDistance) const {
     std::vector<Vector2> points;
-    for (const Sample& s : Centreline(edgeDistance, 0)) points.push_back(s.point);
+    for (const Sample& s : Centreline(edgeDistance)) points.push_back(s.point);
     return points;
 }
 

@@ -68,13 +68,13 @@ VectorPath TilePath(const UnitFrame& frame, float inset, float cornerRadius) {
 }
 
 TexturePtr Ribbon(const PathSprites::Corners& corners, int edgeDistance, float pixelsPerUnit, float width,
-                  float overshoot, float endRadius) {
+                  float endRadius) {
     const PathSpriteGeometry geometry(corners);
     const UnitFrame frame(1, pixelsPerUnit);
     VectorCanvas canvas(frame.Pixels(), frame.Pixels());
     VectorMask mask = canvas.NewMask();
     VectorPath ribbon;
-    ribbon.AddPolygon(frame.ToPixels(geometry.RibbonOutline(edgeDistance, width, overshoot)));
+    ribbon.AddPolygon(frame.ToPixels(geometry.RibbonOutline(edgeDistance, width)));
     mask.Fill(ribbon);
     if (edgeDistance == 0) {
         VectorPath end;
@@ -88,19 +88,18 @@ TexturePtr Ribbon(const PathSprites::Corners& corners, int edgeDistance, float p
 }  // namespace
 
 TexturePtr PathSprites::Line(const Corners& corners, int edgeDistance, float pixelsPerUnit) {
-    return Ribbon(corners, edgeDistance, pixelsPerUnit, PathSpriteGeometry::LineWidth, PathSpriteGeometry::Overshoot,
-                  PathSpriteGeometry::EndRadius);
+    return Ribbon(corners, edgeDistance, pixelsPerUnit, PathSpriteGeometry::LineWidth, PathSpriteGeometry::EndRadius);
 }
 
 TexturePtr PathSprites::Border(const Corners& corners, int edgeDistance, float pixelsPerUnit) {
     return Ribbon(corners, edgeDistance, pixelsPerUnit, PathSpriteGeometry::BorderWidth,
-                  PathSpriteGeometry::BorderOvershoot, PathSpriteGeometry::BorderEndRadius);
+                  PathSpriteGeometry::BorderEndRadius);
 }
 
 TexturePtr PathSprites::HexBackground(float pixelsPerUnit, Color top, Color bottom) {
     const UnitFrame frame(1, pixelsPerUnit);
     VectorCanvas canvas(frame.Pixels(), frame.Pixels());
-    const VectorPath tile = TilePath(frame, TileInset, TileCornerRadius);
+    const VectorPath tile = TilePath(frame, PathSpriteGeometry::TileInset, TileCornerRadius);
     VectorMask mask = canvas.NewMask();
     mask.Fill(tile);
     const float halfHeight = std::sqrt(3.0f) / 4;
@@ -112,10 +111,31 @@ TexturePtr PathSprites::HexBackground(float pixelsPerUnit, Color top, Color bott
 TexturePtr PathSprites::HexOutline(float pixelsPerUnit, Color color) {
     const UnitFrame frame(1, pixelsPerUnit);
     VectorCanvas canvas(frame.Pixels(), frame.Pixels());
-    VectorPath rim = TilePath(frame, TileInset, TileCornerRadius);
-    const VectorPath inner = TilePath(frame, TileInset + RimWidth, TileCornerRadius - RimWidth / 2);
+    VectorPath rim = TilePath(frame, PathSpriteGeometry::TileInset, TileCornerRadius);
+    const VectorPath inner = TilePath(frame, PathSpriteGeometry::TileInset + PathSpriteGeometry::RimWidth,
+                                      TileCornerRadius - PathSpriteGeometry::RimWidth / 2);
     rim.AddPolygon(inner.Contours().front()).ReverseLast();
     canvas.FillPath(rim, color);
+    return frame.Finish(canvas);
+}
+
+TexturePtr PathSprites::HexLock(float pixelsPerUnit, Color lit, Color shaded, Color pin, Color pinBorder) {
+    const UnitFrame frame(1, pixelsPerUnit);
+    VectorCanvas canvas(frame.Pixels(), frame.Pixels());
+    const float outer = PathSpriteGeometry::TileInset;
+    VectorPath bevel = TilePath(frame, outer, TileCornerRadius);
+    bevel.AddPolygon(TilePath(frame, outer + LockFrameWidth, TileCornerRadius).Contours().front()).ReverseLast();
+    const float halfHeight = std::sqrt(3.0f) / 4;
+    canvas.FillPath(bevel, VectorPaint::Vertical(lit, shaded, frame.ToPixels({0, halfHeight}).y,
+                                                 frame.ToPixels({0, -halfHeight}).y));
+    // On the frame's middle line, at the corners pointing up-right, left and down-right.
+    const float pinDistance = (0.5f - (outer + LockFrameWidth / 2) * 2 / std::sqrt(3.0f));
+    for (int corner = 1; corner < 6; corner += 2) {
+        const float angle = static_cast<float>(corner) * std::numbers::pi_v<float> / 3;
+        const Vector2 centre = frame.ToPixels(Vector2{std::cos(angle), std::sin(angle)} * pinDistance);
+        canvas.FillCircle(centre, (PinRadius + PinBorderWidth) * frame.Scale(), pinBorder);
+        canvas.FillCircle(centre, PinRadius * frame.Scale(), pin);
+    }
     return frame.Finish(canvas);
 }
 

@@ -27,12 +27,18 @@ public:
     static Platform::TexturePtr HexBackground(float pixelsPerUnit, Platform::Color top, Platform::Color bottom);
     // The tile's rim; it stays when a locked cell hides its background.
     static Platform::TexturePtr HexOutline(float pixelsPerUnit, Platform::Color color);
+    // What marks a locked cell, which has no tile: a bevelled frame inside its outline, lit
+    // from above (`lit` to `shaded`), pinned down at three corners by pins drawn like the
+    // lines' ends (`pin` with a `pinBorder`).
+    static Platform::TexturePtr HexLock(float pixelsPerUnit, Platform::Color lit, Platform::Color shaded,
+                                        Platform::Color pin, Platform::Color pinBorder);
     // A soft shadow falling below and to the right of a lifted tile; 1.5 units square.
     static Platform::TexturePtr HexShadow(float pixelsPerUnit, Platform::Color color);
 
-    // How far in from the hex the tile's sides lie, and how wide its rim is (world units).
-    static constexpr float TileInset = 0.02f;
-    static constexpr float RimWidth = 0.03f;
+    // The locked cell's frame, from the outline inwards; its pins sit on it.
+    static constexpr float LockFrameWidth = 0.075f;
+    static constexpr float PinRadius = 0.055f;
+    static constexpr float PinBorderWidth = 0.02f;
 };
 
 }  // namespace Assets

@@ -14,6 +14,8 @@ struct BoardArt {
     Platform::Sprite Background;
     Platform::Sprite Outline;
     Platform::Sprite Shadow;
+    // The frame and pins a locked cell shows instead of its tile.
+    Platform::Sprite Lock;
     // By edge distance: a line from the top side to the side `n` steps clockwise (0: to the centre).
     std::array<Platform::Sprite, 4> Lines;
     std::array<Platform::Sprite, 4> LineBorders;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string_view>
 
-#include "assets/PathSpriteGeometry.h"
 #include "platform/Bitmap.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -19,17 +18,16 @@ namespace Game {
 
 namespace {
 
-// The square every cell picture covers, with the lines' overshoot past the sides.
+// The square every cell picture covers.
 constexpr Platform::Vector2 PictureSize{1, 1};
 // Below this the cell's frame cannot be inverted in single precision far from the origin; the
 // cell is a dot then and its parts draw for a frame or two.
 constexpr float SmallestComposedScale = 0.01f;
 constexpr int PicturesPerFrame = 8;
-// Lines run a little past the cell's sides to close the gap to the next cell. A picture drawn over
-// its neighbour's would lay the anti-aliased ends of that overshoot, border under line, across the
-// neighbour's ribbon as a dark hairline; cut at half the overshoot, the pictures still overlap
-// over the gap, and where they do both show the same ribbon.
-constexpr float CutApothem = 0.4330127f + 0.5f * Assets::PathSpriteGeometry::Overshoot;
+// Nothing of a cell reaches past its sides (its lines end at its outline, inside them); cut a
+// little beyond them, a picture keeps the soft edges of its tile and lines whole and still lays
+// nothing over a neighbour's.
+constexpr float CutApothem = 0.4330127f + 0.015f;
 constexpr int CoverageSamples = 4;
 
 // How much of a pixel lies within the cut hexagon (flat top and bottom, like the cell).

@@ -53,6 +53,7 @@ void HexCell::Awake() {
     _settings = ComponentOf<Settings>("Settings");
     _animator = GetComponent<Platform::Animator>();
     _hexBackround = &Child("HexBackground");
+    _hexLock = &Child("HexLock");
 }
 
 Platform::GameObject& HexCell::Child(const char* name) const {
@@ -200,9 +201,16 @@ void HexCell::StartLevelFinishedAnimation() {
     _animator->SetTrigger("LevelFinished");
 }
 
+// The tile goes and the lock's frame and pins take its place.
 void HexCell::Lock() {
     Locked = true;
     _hexBackround->SetActive(false);
+    _hexLock->SetActive(true);
+}
+
+// While the cell emerges its animator is off and the tween owns the scale.
+void HexCell::StartRefusedAnimation() {
+    if (_animator->Enabled()) _animator->SetTrigger("Refused");
 }
 
 void HexCell::Emerge() {

@@ -21,7 +21,7 @@ class References;
 class Settings;
 
 // One tile of the board: where it stands and belongs, its lines drawn as border and line
-// sprites, and its looks (appearing, selected, level finished, locked).
+// sprites, and its looks (appearing, selected, level finished, locked and refusing a touch).
 class HexCell : public Platform::Component {
 public:
     std::int32_t Id = 0;
@@ -42,6 +42,9 @@ public:
     // Shows the colour-blind marks of every line exactly when the Settings object asks for them.
     void UpdateMarks();
     void Lock();
+    // A touch on a locked cell: it gives a short pulse in place, so the tap is seen to land on a
+    // cell that does not move.
+    void StartRefusedAnimation();
 
 protected:
     void Awake() override;
@@ -68,6 +71,7 @@ private:
     Platform::Ref<Settings> _settings;
     Platform::Animator* _animator = nullptr;
     Platform::GameObject* _hexBackround = nullptr;
+    Platform::GameObject* _hexLock = nullptr;
 };
 
 }  // namespace Game

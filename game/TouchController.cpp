@@ -40,7 +40,11 @@ bool TouchController::PlayerMayAct() const {
 void TouchController::Select() {
     HexCell* cell = GetTouchedCell();
     if (_statsSender) _statsSender->Playing();
-    if (!cell || cell->Locked || !AllowedByLock(*cell)) return;
+    if (cell && cell->Locked) {
+        RefuseLockedCell(*cell);
+        return;
+    }
+    if (!cell || !AllowedByLock(*cell)) return;
     if (Cell1) {
         Cell2 = cell;
         SwapController->Swap(*Cell1, *Cell2);
@@ -55,6 +59,12 @@ void TouchController::Select() {
     if (_audioController) _audioController->PlayClickHex1();
     LockedTouchCoords.reset();
     if (TutorialController) TutorialController->OnStepDone();
+}
+
+// Answered, but not taken: the selection and the tutorial's step stay as they were.
+void TouchController::RefuseLockedCell(HexCell& cell) {
+    cell.StartRefusedAnimation();
+    if (_audioController) _audioController->PlayClickHex1();
 }
 
 bool TouchController::AllowedByLock(const HexCell& cell) const {

@@ -28,7 +28,8 @@ class TutorialController;
 }
 
 // Turns presses on the board into a selection and then a swap. Locked cells never take a
-// touch; while LockedTouchCoords is set, only the cell standing there does.
+// touch (they answer it with a pulse and the click); while LockedTouchCoords is set, only the
+// cell standing there does.
 class TouchController : public Platform::Component {
 public:
     // Configured.
@@ -61,6 +62,7 @@ protected:
 
 private:
     void Select();
+    void RefuseLockedCell(HexCell& cell);
     HexCell* GetTouchedCell() const;
     bool AllowedByLock(const HexCell& cell) const;
 

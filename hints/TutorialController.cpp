@@ -1,5 +1,7 @@
 #include "hints/TutorialController.h"
 
+#include <algorithm>
+
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
 #include "game/TouchController.h"
@@ -7,6 +9,8 @@
 #include "hints/TutorialFinger.h"
 #include "levels/TutorialLevels.h"
 #include "platform/GameObject.h"
+#include "platform/PreferencesStore.h"
+#include "platform/Services.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -35,6 +39,7 @@ void TutorialController::ReadCanvasSize() {
 }
 
 void TutorialController::OnLevelStarted(const Engine::LevelPack::LevelPack& levelPack, int level) {
+    EndLockedTilesLine();
     if (Engine::LevelPack::TutorialLevels::Contains(levelPack.Id, level)) {
         // The window may have changed shape since the last level.
         ReadCanvasSize();
@@ -42,13 +47,37 @@ void TutorialController::OnLevelStarted(const Engine::LevelPack::LevelPack& leve
         _step = 0;
         SetEnabled(true);
         NextStep();
-    } else if (Enabled()) {
-        Disable();
+    } else {
+        if (Enabled()) Disable();
+        TellAboutLockedTiles();
     }
 }
 
 void TutorialController::OnStepDone() {
-    if (Enabled()) NextStep();
+    if (Enabled()) {
+        NextStep();
+    } else {
+        EndLockedTilesLine();
+    }
+}
+
+void TutorialController::TellAboutLockedTiles() {
+    Platform::PreferencesStore& store = Platform::Services::Preferences();
+    const auto& cells = HexGrid->HexCells;
+    if (store.GetInt(LockedTilesToldKey, 0) == 1 ||
+        std::none_of(cells.begin(), cells.end(), [](const HexCell* cell) { return cell->Locked; }))
+        return;
+    ShowText(LockedTilesLine);
+    _tellingLockedTiles = true;
+    // Said is said: a level left before its first touch does not say it again.
+    store.SetInt(LockedTilesToldKey, 1);
+    store.Save();
+}
+
+void TutorialController::EndLockedTilesLine() {
+    if (!_tellingLockedTiles) return;
+    _tellingLockedTiles = false;
+    HideText();
 }
 
 void TutorialController::NextStep() {

@@ -24,9 +24,14 @@ class TutorialFinger;
 
 // Guides the first two levels of the first pack by a fixed script: a finger points at one
 // cell after another (only that cell takes a touch), and in level 2 at the hint button, whose
-// one hint is then free. Enabled exactly while a tutorial runs.
+// one hint is then free. Enabled exactly while a tutorial runs. Once in a player's life, the
+// first level that shows a locked tile says in the same line what one is, until the next touch.
 class TutorialController : public Platform::Component {
 public:
+    // Stored 1 once the locked tiles' line has been shown.
+    static constexpr const char* LockedTilesToldKey = "locked_tiles_told";
+    static constexpr const char* LockedTilesLine = "Pinned tiles are locked:\nthey are already in place.";
+
     // Configured.
     Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::Tutorial::TutorialFinger> TutorialFinger;
@@ -53,6 +58,8 @@ private:
     void PointAt(Platform::Vector2 hexCoords);
     void ShowText(const char* text);
     void HideText();
+    void TellAboutLockedTiles();
+    void EndLockedTilesLine();
     Platform::Vector2 GetCanvasPositionOfHexCoords(Platform::Vector2 hexCoords) const;
     Platform::Vector2 GetHintButtonPosition() const;
 
@@ -62,6 +69,7 @@ private:
     float _canvasHeight = 0;
     int _level = 0;
     int _step = 0;
+    bool _tellingLockedTiles = false;
 };
 
 }  // namespace Game::Tutorial

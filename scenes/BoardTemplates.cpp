@@ -27,13 +27,19 @@ using Platform::Vector3;
 
 namespace {
 
-// The tile sits a shade lighter than the backdrop; the rim lighter still, so a locked cell
-// (rim and a dark socket, no tile) reads as set into the board.
+// The tile sits a shade lighter than the backdrop; the rim lighter still. A locked cell shows
+// its dark socket and a frame with pins instead of the tile.
 constexpr Color TileTop = Color::FromRgb(0x336B7C);
 constexpr Color TileBottom = Color::FromRgb(0x2A5A6A);
 constexpr Color Rim = Color::FromRgb(0x5C92A2);
 constexpr Color Socket = Palette::BackgroundDeep;
 constexpr Color Shadow = Color::FromRgb(0x061216, 0.7f);
+// A locked cell's frame, lit from above far brighter than any rim and shaded far darker, with
+// pale pins: it reads as fixed by its light and dark alone, in greyscale too.
+constexpr Color LockLit = Color::FromRgb(0xB8D4DC);
+constexpr Color LockShaded = Color::FromRgb(0x3A5F6B);
+constexpr Color LockPin = Color::FromRgb(0xF2F6F7);
+constexpr Color LockPinBorder = Palette::BackgroundDeep;
 
 // The most a cell grows: the top of its selected pulse.
 constexpr float LiftedScale = 1.125f;
@@ -43,6 +49,7 @@ constexpr float RestingScale = 0.99f;
 constexpr float ShadowDepth = 0.05f;
 constexpr float SocketDepth = 0.002f;
 constexpr float OutlineDepth = -0.005f;
+constexpr float LockDepth = -0.006f;
 // Keeps the socket's hard mesh edge under the rim.
 constexpr float SocketScale = 0.925f;
 
@@ -67,13 +74,21 @@ std::shared_ptr<const Platform::AnimatorController> CellAnimator() {
                            {0.45f, Uniform(0.93f), Platform::Ease::InOutSine},
                            {0.7f, Uniform(1.03f), Platform::Ease::InOutSine},
                            {1.0f, Uniform(RestingScale), Platform::Ease::OutSine}});
+    // Pressed in and back, a little past its rest: a cell that stays where it is.
+    controller->AddState("HexCell_Refused", 0.3f)
+        .AnimateScale("", {{0, Uniform(RestingScale)},
+                           {0.08f, Uniform(0.9f), Platform::Ease::OutQuad},
+                           {0.2f, Uniform(1.03f), Platform::Ease::InOutSine},
+                           {0.3f, Uniform(RestingScale), Platform::Ease::OutSine}});
     controller->AddEndTransition("HexCell_Selected", "HexCell_SelectedHold");
     controller->AddEndTransition("HexCell_Unselected", "HexCell_Idle");
     controller->AddEndTransition("HexCell_LevelFinished", "HexCell_Idle");
+    controller->AddEndTransition("HexCell_Refused", "HexCell_Idle");
     // From any state, so that a trigger never waits around to fire at a later, wrong moment.
     controller->AddAnyStateTransition("HexCell_Selected", "Selected");
     controller->AddAnyStateTransition("HexCell_Unselected", "Unselected");
     controller->AddAnyStateTransition("HexCell_LevelFinished", "LevelFinished");
+    controller->AddAnyStateTransition("HexCell_Refused", "Refused");
     return controller;
 }
 
@@ -101,6 +116,9 @@ GameObject& BuildCellTemplate(Platform::Scene& scene, const Game::BoardArt& art)
 
     AddPicture(cell.CreateChild("HexBackground"), art.Background, 0);
     AddPicture(cell.CreateChild("HexOutline"), art.Outline, OutlineDepth);
+    GameObject& lock = cell.CreateChild("HexLock");
+    AddPicture(lock, art.Lock, LockDepth);
+    lock.SetActive(false);
     cell.CreateChild("HexLines");
     return cell;
 }
@@ -127,6 +145,7 @@ Game::BoardArt DrawArt(float pixelsPerUnit) {
     art.Background.Texture = Assets::PathSprites::HexBackground(pixelsPerUnit, TileTop, TileBottom);
     art.Outline.Texture = Assets::PathSprites::HexOutline(pixelsPerUnit, Rim);
     art.Shadow.Texture = Assets::PathSprites::HexShadow(pixelsPerUnit, Shadow);
+    art.Lock.Texture = Assets::PathSprites::HexLock(pixelsPerUnit, LockLit, LockShaded, LockPin, LockPinBorder);
     for (int distance = 0; distance < 4; ++distance) {
         art.Lines[distance].Texture = Assets::PathSprites::Line(corners, distance, pixelsPerUnit);
         art.LineBorders[distance].Texture = Assets::PathSprites::Border(corners, distance, pixelsPerUnit);

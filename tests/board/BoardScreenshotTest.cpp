@@ -21,8 +21,8 @@ using BoardTests::BoardScene;
 using Game::HexCell;
 
 constexpr int PathColours = 4;
-// Just inside the side a line reaches, on the ribbon's middle; and the middle of the shared side.
-constexpr float InsideSide = 0.39f;
+// Just inside the rim where a line ends, on the ribbon's middle; and the middle of the shared side.
+constexpr float InsideSide = 0.33f;
 constexpr float OnSide = 0.4330127f;
 // Sum of channel differences within which a pixel shows a path colour.
 constexpr int SameColour = 40;
@@ -86,9 +86,9 @@ Platform::Vector2 TowardsEdge(const HexCell& cell, int edge, float distance) {
     return centre + Platform::Vector2{std::cos(angle), std::sin(angle)} * distance;
 }
 
-// On a solved board every side shows the path its two top lines share, in that path's colour,
-// from inside one cell across the side into the next: a wrong turn of a sprite puts a colour on
-// the wrong side, and a gap between the cells' ribbons shows the backdrop on the side itself.
+// On a solved board every side a path crosses shows it in that path's colour just inside each
+// cell, and the gap between the two cells on the side itself: a wrong turn of a sprite puts a
+// colour on the wrong side, and a line running past its cell's outline colours the gap.
 void ExpectPathColoursAtEverySide(BoardPicture& picture) {
     Game::HexGrid& grid = picture.Board().Grid();
     int sidesWithLines = 0;
@@ -106,7 +106,7 @@ void ExpectPathColoursAtEverySide(BoardPicture& picture) {
                 << "cell " << cell->Id << " edge " << edge;
             const auto across = Game::HexUtils::GridUtils::GetNeighbourCoords(cell->HexCoords, edge);
             if (expected && grid.GetHexCell(across.ToVector2())) {
-                EXPECT_EQ(picture.ColourAt(TowardsEdge(*cell, edge, OnSide)), expected)
+                EXPECT_EQ(picture.ColourAt(TowardsEdge(*cell, edge, OnSide)), std::nullopt)
                     << "side of cell " << cell->Id << " edge " << edge;
             }
         }
@@ -114,13 +114,13 @@ void ExpectPathColoursAtEverySide(BoardPicture& picture) {
     EXPECT_GT(sidesWithLines, int(grid.HexCells.size()));
 }
 
-TEST(BoardScreenshot, TinyBoardDrawnPartByPartShowsEveryPathAcrossItsSides) {
+TEST(BoardScreenshot, TinyBoardDrawnPartByPartShowsEveryPathUpToItsSides) {
     BoardPicture picture("tiny");
     ExpectPathColoursAtEverySide(picture);
     picture.Save(std::filesystem::path(testing::TempDir()) / "board-tiny.png");
 }
 
-TEST(BoardScreenshot, HugeBoardOfComposedCellsShowsEveryPathAcrossItsSides) {
+TEST(BoardScreenshot, HugeBoardOfComposedCellsShowsEveryPathUpToItsSides) {
     BoardPicture picture("huge");
     for (const HexCell* cell : picture.Board().Grid().HexCells) {
         const auto* composed = cell->GetGameObject().FindChild("HexComposed")->GetComponent<Game::ComposedHexCell>();

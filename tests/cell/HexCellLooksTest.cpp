@@ -65,8 +65,10 @@ TEST_F(HexCellLooksTest, ALockedCellHidesItsTileUntilTheLevelIsFinished) {
     EXPECT_TRUE(locked.Locked);
     EXPECT_FALSE(Child(locked, "HexBackground").ActiveSelf());
     EXPECT_TRUE(Child(locked, "HexOutline").ActiveSelf());
+    EXPECT_TRUE(Child(locked, "HexLock").ActiveSelf()) << "its frame and pins in the tile's place";
     EXPECT_FALSE(open.Locked);
     EXPECT_TRUE(Child(open, "HexBackground").ActiveSelf());
+    EXPECT_FALSE(Child(open, "HexLock").ActiveSelf());
 
     scene.Grid().StartLevelFinishedAnimation();
     EXPECT_TRUE(Child(locked, "HexBackground").ActiveSelf());
