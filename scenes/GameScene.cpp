@@ -70,6 +70,8 @@ constexpr float ResultSize = 40;
 constexpr float MedalSize = BadgeSize + 4;
 constexpr float RibbonWidth = 150;
 constexpr float RibbonHeight = 40;
+constexpr float EarnedTagWidth = 200;
+constexpr float EarnedTagHeight = 56;
 constexpr float NextWidth = 560;
 constexpr float NextHeight = 170;
 constexpr float NextBottom = 170;
@@ -261,14 +263,21 @@ Platform::GameObject& PerfectMark(Platform::GameObject& banner, float scale) {
     return mark;
 }
 
-// Beside the title, for a solve that earned a hint.
-Platform::GameObject& EarnedHintMark(Platform::GameObject& banner) {
-    Platform::Text& text =
-        Platform::UiBuilder::Label(banner, "EarnedHint", {{1, 1}, {1, 1}, {1, 1}, {300, 110}, {-BadgeInset, -24}},
-                                   "+1 hint", MenuStyle::BodySize, Palette::Accent, true);
+// A tag on the banner's top edge, clear of the title, for a solve that earned a hint.
+Platform::GameObject& EarnedHintMark(Platform::GameObject& banner, float scale) {
+    Platform::GameObject& tag = Platform::UiBuilder::Element(
+        banner, "EarnedHint", {{1, 1}, {1, 1}, {1, 0.5f}, {EarnedTagWidth, EarnedTagHeight}, {-BannerRadius, 0}});
+    MenuStyle::Sliced(tag,
+                      Assets::Pictures::RoundedRect(EarnedTagHeight + 8, EarnedTagHeight, EarnedTagHeight / 2,
+                                                    Palette::Accent, scale),
+                      EarnedTagHeight / 2, scale)
+        .RaycastTarget = false;
+    Platform::Text& text = Platform::UiBuilder::Label(tag, "Label", Platform::UiLayout::Fill(), "+1 hint", 34,
+                                                      Platform::Color::White(), true);
+    text.Wrap = false;
     text.RaycastTarget = false;
-    text.GetGameObject().SetActive(false);
-    return text.GetGameObject();
+    tag.SetActive(false);
+    return tag;
 }
 
 FinishedLayer& BuildFinishedLayer(Platform::GameObject& canvas, float scale) {
@@ -301,7 +310,7 @@ FinishedLayer& BuildFinishedLayer(Platform::GameObject& canvas, float scale) {
     layer.TimeLabel = ResultLabel(banner, "Time", 0, 0.5f);
     layer.BestLabel = ResultLabel(banner, "Best", 0.5f, 1);
     layer.PerfectMark = &PerfectMark(banner, scale);
-    layer.EarnedHintMark = &EarnedHintMark(banner);
+    layer.EarnedHintMark = &EarnedHintMark(banner, scale);
     object.SetActive(false);
     return layer;
 }
