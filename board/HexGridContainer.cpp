@@ -46,9 +46,12 @@ void HexGridContainer::AdjustGridContainer() {
     FitToScreenAgain();
 }
 
+// The board shrinks where it stands; it does not turn as well.
 void HexGridContainer::LeaveRoomForFinish() {
     _roomForFinish = true;
-    if (Platform::Camera::Main() && !HexGrid->HexCells.empty()) Apply(Layout(), FinishMoveSeconds);
+    if (!Platform::Camera::Main() || HexGrid->HexCells.empty()) return;
+    const bool turned = GetTransform().LocalRotation() != 0;
+    Apply(GridContainerLayout::Fit({Positions(), ScreenNow(), TrailerLayout, turned}), FinishMoveSeconds);
 }
 
 void HexGridContainer::FitToScreenAgain() {

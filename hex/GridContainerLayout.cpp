@@ -48,6 +48,7 @@ float GridContainerLayout::HeightShare(GridSize size) { return size.Rows > Small
 // A landscape screen may show the board turned, its columns standing across the screen's height.
 GridContainerLayout::Result GridContainerLayout::Fit(const Input& input) {
     if (input.TrailerRecorderPresent) return FitTrailer(input);
+    if (input.QuarterTurn) return FitStanding(input, *input.QuarterTurn);
     const Result standing = FitStanding(input, false);
     if (input.Screen.Width <= input.Screen.Height) return standing;
     const Result turned = FitStanding(input, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "hex/GridSize.h"
@@ -42,6 +43,8 @@ public:
         std::vector<HexUtils::HexPosition> Positions;  // the cells' places
         GridContainerLayout::Screen Screen;
         bool TrailerRecorderPresent = false;
+        // None: turned on a landscape screen when that shows bigger cells.
+        std::optional<bool> QuarterTurn;
     };
 
     struct Result {

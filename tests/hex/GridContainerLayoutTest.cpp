@@ -160,6 +160,18 @@ TEST(GridContainerLayout, LandscapeTurnsTheBoardWhenItsCellsGrow) {
     EXPECT_FALSE(GridContainerLayout::Fit({tall, Plain(390, 844)}).QuarterTurn);
 }
 
+// A finished level's board shrinks clear of its card without turning on top of that.
+TEST(GridContainerLayout, AGivenTurnIsKept) {
+    Screen screen = Plain(844, 390);
+    const auto tall = Block(5, 12);
+    ASSERT_TRUE(GridContainerLayout::Fit({tall, screen}).QuarterTurn);
+    screen.RightReserve = 500;
+    const auto kept = GridContainerLayout::Fit({tall, screen, false, true});
+    EXPECT_TRUE(kept.QuarterTurn);
+    ExpectInsideTheRoom(CornersOf(kept, tall), screen);
+    EXPECT_FALSE(GridContainerLayout::Fit({tall, screen, false, false}).QuarterTurn);
+}
+
 // A quarter turn counter-clockwise: the board's +x points up the screen, its +y to the left.
 TEST(GridContainerLayout, TurnedPixelsFollowTheTurn) {
     GridContainerLayout::Result layout{10, {100, 200}, true};

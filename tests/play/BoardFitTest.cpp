@@ -101,6 +101,7 @@ TEST_P(BoardFit, ASolvedHugeBoardStandsClearOfTheFinishCardAndTheNextButton) {
         {positions, GridContainerLayout::Screen::WithGameHeader(float(GetParam().width), float(GetParam().height),
                                                                 Platform::Screen::SafeArea())});
     EXPECT_GE(shown, 0.6f * unsolved.PixelsPerUnit);
+    EXPECT_EQ(container.GetTransform().LocalRotation() != 0, unsolved.QuarterTurn) << "turned as it started";
 }
 
 // The phone turns while two cells fly: the board is fitted to the new screen as a level start
