@@ -67,22 +67,19 @@ protected:
         network.Tick();
     }
     // What the game's adapter would hear of a load and of the ad it gave.
-    void LoadRewarded() {
-        network.LoadRewardedAd("unit", {}, [this](std::shared_ptr<Platform::RewardedAd> ad, auto error) {
+    template <class Ad>
+    void Load(void (PlacementAdNetwork::*load)(const std::string&, const Platform::AdRequest&,
+                                               Platform::AdNetwork::LoadCallback<Ad>),
+              std::shared_ptr<Ad>& loaded) {
+        (network.*load)("unit", {}, [this, &loaded](std::shared_ptr<Ad> ad, std::optional<Platform::AdError> error) {
             heard.push_back(error ? "load failed: " + error->Message : "loaded");
-            rewarded = std::move(ad);
-            if (rewarded) rewarded->SetFullScreenContentCallbacks(Callbacks());
+            loaded = std::move(ad);
+            if (loaded) loaded->SetFullScreenContentCallbacks(Callbacks());
         });
         network.Tick();
     }
-    void LoadInterstitial() {
-        network.LoadInterstitialAd("unit", {}, [this](std::shared_ptr<Platform::InterstitialAd> ad, auto error) {
-            heard.push_back(error ? "load failed: " + error->Message : "loaded");
-            interstitial = std::move(ad);
-            if (interstitial) interstitial->SetFullScreenContentCallbacks(Callbacks());
-        });
-        network.Tick();
-    }
+    void LoadRewarded() { Load(&PlacementAdNetwork::LoadRewardedAd, rewarded); }
+    void LoadInterstitial() { Load(&PlacementAdNetwork::LoadInterstitialAd, interstitial); }
     Platform::FullScreenContentCallbacks Callbacks() {
         return {[this] { heard.push_back("closed"); },
                 [this](const Platform::AdError& error) { heard.push_back("failed: " + error.Message); }};

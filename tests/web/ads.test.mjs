@@ -3,14 +3,13 @@
 // settings the page loads nothing from any other origin.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { statisticsServer, siteWithSettings } from './hostsite.mjs';
+import { overwriteStoreFile, statisticsServer, siteWithSettings } from './hostsite.mjs';
 import { launchPhone, openGame, tutorialTaps } from './site.mjs';
 import {
   adMilliseconds, listenToTheSound, publisherId, returningPlayerStore, routeNetwork, scriptOrigin, soundPeaks,
   standInLog,
 } from './adstandin.mjs';
 
-const storeFile = '/data/prefs.sqlite3';
 // Short waits for a network that does not answer, so a stuck ad shows within the test.
 const answerSeconds = 3;
 const showSeconds = 5;
@@ -36,27 +35,10 @@ async function hostedGame(t, settings, behaviour) {
 const events = (statistics) => statistics.requests.filter((url) => url.pathname === '/event')
   .map((url) => url.searchParams.get('n'));
 
-// Replaces the store of the site's origin with `bytes`, the game not running; its journal goes,
-// which would otherwise be played back over them.
+// Replaces the store of the site's origin with `bytes`, the game not running.
 async function replaceStore(page, url, bytes) {
   await page.goto(`${url}no-game-here`);
-  await page.evaluate(([key, contents]) => new Promise((done, fail) => {
-    const opening = indexedDB.open('/data');
-    opening.onerror = () => fail(opening.error);
-    opening.onsuccess = () => {
-      const transaction = opening.result.transaction('FILE_DATA', 'readwrite');
-      const files = transaction.objectStore('FILE_DATA');
-      const reading = files.get(key);
-      reading.onsuccess = () => {
-        if (!reading.result) return fail(new Error(`no entry ${key} in IndexedDB`));
-        files.put({ ...reading.result, timestamp: new Date(), contents: new Uint8Array(contents) }, key);
-        files.delete(`${key}-wal`);
-        files.delete(`${key}-shm`);
-      };
-      transaction.oncomplete = () => { opening.result.close(); done(); };
-      transaction.onerror = () => fail(transaction.error);
-    };
-  }), [storeFile, Array.from(bytes)]);
+  await overwriteStoreFile(page, (_, given) => new Uint8Array(given), { given: Array.from(bytes), dropJournal: true });
 }
 
 // A returning player without hints in Tiny 3, the offer of a rewarded ad on screen.

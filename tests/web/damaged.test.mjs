@@ -1,30 +1,8 @@
 // A store damaged inside IndexedDB costs the saved game, not the start.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { overwriteStoreFile } from './hostsite.mjs';
 import { openGame, solveFirstLevel, startGame } from './site.mjs';
-
-const storeFile = '/data/prefs.sqlite3';
-
-// Writes over the store file's entry in IDBFS's database what `change` makes of its bytes.
-function overwriteStoreFile(page, change) {
-  return page.evaluate(([key, changeSource]) => new Promise((done, fail) => {
-    const changed = new Function('bytes', `return (${changeSource})(bytes);`);
-    const opening = indexedDB.open('/data');
-    opening.onerror = () => fail(opening.error);
-    opening.onsuccess = () => {
-      const transaction = opening.result.transaction('FILE_DATA', 'readwrite');
-      const files = transaction.objectStore('FILE_DATA');
-      const reading = files.get(key);
-      reading.onsuccess = () => {
-        if (!reading.result) return fail(new Error(`no entry ${key} in IndexedDB`));
-        const contents = changed(new Uint8Array(reading.result.contents));
-        files.put({ ...reading.result, timestamp: new Date(), contents }, key);
-      };
-      transaction.oncomplete = () => { opening.result.close(); done(); };
-      transaction.onerror = () => fail(transaction.error);
-    };
-  }), [storeFile, change.toString()]);
-}
 
 const damages = [
   {

@@ -31,3 +31,29 @@ export async function siteWithSettings(t, settings) {
   t.after(() => { server.close(); rmSync(folder, { recursive: true, force: true }); });
   return server;
 }
+
+const storeFile = '/data/prefs.sqlite3';
+
+// Writes over the store file's entry in IDBFS's database what `change(bytes, given)` makes of its
+// bytes, in the page (so `change` takes nothing from around it but `given`). With `dropJournal`
+// the store's write-ahead journal goes too, which would otherwise be played back over them.
+export function overwriteStoreFile(page, change, { given = null, dropJournal = false } = {}) {
+  return page.evaluate(([key, changeSource, data, dropping]) => new Promise((done, fail) => {
+    const changed = new Function('bytes', 'given', `return (${changeSource})(bytes, given);`);
+    const opening = indexedDB.open('/data');
+    opening.onerror = () => fail(opening.error);
+    opening.onsuccess = () => {
+      const transaction = opening.result.transaction('FILE_DATA', 'readwrite');
+      const files = transaction.objectStore('FILE_DATA');
+      const reading = files.get(key);
+      reading.onsuccess = () => {
+        if (!reading.result) return fail(new Error(`no entry ${key} in IndexedDB`));
+        const contents = changed(new Uint8Array(reading.result.contents), data);
+        files.put({ ...reading.result, timestamp: new Date(), contents }, key);
+        if (dropping) for (const journal of [`${key}-wal`, `${key}-shm`]) files.delete(journal);
+      };
+      transaction.oncomplete = () => { opening.result.close(); done(); };
+      transaction.onerror = () => fail(transaction.error);
+    };
+  }), [storeFile, change.toString(), given, dropJournal]);
+}
