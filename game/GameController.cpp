@@ -245,6 +245,7 @@ void GameController::LayOutAgain() {
     if (!HexGrid || !HexGridContainer) return;
     HexGridContainer->FitToScreenAgain();
     HexGrid->FitArtToScreen();
+    if (TutorialController) TutorialController->LayOutAgain();
 }
 
 void GameController::FinishLevel() {

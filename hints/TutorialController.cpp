@@ -92,6 +92,7 @@ void TutorialController::Level1Step() {
         case 0:
             HintController->HideButton();
             TutorialFinger->Show();
+            _pointedCell = FirstCell;
             TutorialFinger->SetPosition(GetCanvasPositionOfHexCoords(FirstCell));
             TouchController->LockedTouchCoords = FirstCell;
             ShowText("Select hex by touching it.");
@@ -128,6 +129,7 @@ void TutorialController::Level2Step() {
             break;
         case 1:
             TouchController->SetEnabled(false);
+            _pointedCell.reset();
             TutorialFinger->MoveToPosition(GetHintButtonPosition());
             HintController->EnableButton();
             ShowText("Now click hint button.\nThis hint is free!");
@@ -159,7 +161,14 @@ void TutorialController::Disable() {
     HintController->DisableTutorialHint();
 }
 
+void TutorialController::LayOutAgain() {
+    if (!Enabled()) return;
+    ReadCanvasSize();
+    TutorialFinger->SetPosition(_pointedCell ? GetCanvasPositionOfHexCoords(*_pointedCell) : GetHintButtonPosition());
+}
+
 void TutorialController::PointAt(Vector2 hexCoords) {
+    _pointedCell = hexCoords;
     TouchController->LockedTouchCoords = hexCoords;
     TutorialFinger->MoveToPosition(GetCanvasPositionOfHexCoords(hexCoords));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "levels/LevelPack.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -43,6 +45,8 @@ public:
 
     void OnLevelStarted(const Engine::LevelPack::LevelPack& levelPack, int level);
     void OnStepDone();
+    // The screen changed shape: the finger points again at what it pointed at.
+    void LayOutAgain();
 
     int GetStep() const { return _step; }
 
@@ -70,6 +74,8 @@ private:
     int _level = 0;
     int _step = 0;
     bool _tellingLockedTiles = false;
+    // The board position the finger points at; none while it points at the hint button.
+    std::optional<Platform::Vector2> _pointedCell;
 };
 
 }  // namespace Game::Tutorial

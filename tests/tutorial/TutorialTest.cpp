@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tests/support/ScreenShape.h"
 #include "tests/tutorial/TutorialScene.h"
 
 namespace TutorialTests {
@@ -134,6 +135,23 @@ TEST_F(TutorialScript, LevelTwoGivesOneFreeHintAndKeepsTheButtonHidden) {
     EXPECT_FALSE(TextShown());
     EXPECT_TRUE(Tutorial().Enabled());
     EXPECT_FALSE(HintButton().ActiveSelf());
+}
+
+// Turned while the finger points, at a cell and then at the hint button, the finger follows what
+// it points at to where the new screen shows it.
+TEST_F(TutorialScript, TheFingerFollowsItsTargetWhenTheScreenTurns) {
+    OpenLevel(2);
+    host.Step(70);
+    const Testing::ScreenShape turned({"960x540", 960, 540, std::nullopt});
+    Engine().ScreenChanged();
+    ExpectPointsAt(First);
+
+    TapAndFollow(First);
+    const Testing::ScreenShape upright({"540x960", 540, 960, std::nullopt});
+    Engine().ScreenChanged();
+    const auto* button = HintButton().GetComponent<Platform::RectTransform>();
+    const Platform::Vector2 centre = button->ScreenCentre();
+    EXPECT_LT(Distance(FingerScreen(), {centre.x - button->GetScreenRect().width / 2, centre.y}), Near);
 }
 
 TEST_F(TutorialScript, PausingWhileTheFingerPointsAtTheHintButtonKeepsTheBoardLocked) {
