@@ -104,17 +104,22 @@ test('the sound rests while the page is hidden and goes on when it is back', asy
   assert.equal(await stateWhen(false), 'running');
 });
 
-test('turning the phone lays the main menu out again at the new size, and taps land on it', async (t) => {
-  const { game } = await startGame(t);
-  const upright = await game.locate('Settings');
+// Turns the phone and waits until the page's new size has settled and the game has taken it.
+async function turnThePhone(game) {
   const turned = { width: phone.viewport.height, height: phone.viewport.width };
   await game.page.setViewportSize(turned);
-  // The new size settles, then the menu is built again at it.
   await game.page.waitForFunction(([width, height]) => {
     const canvas = document.getElementById('canvas');
     return canvas.width === width * 3 && canvas.height === height * 3;
   }, [turned.width, turned.height]);
   await game.wait(1);
+  return turned;
+}
+
+test('turning the phone lays the main menu out again at the new size, and taps land on it', async (t) => {
+  const { game } = await startGame(t);
+  const upright = await game.locate('Settings');
+  const turned = await turnThePhone(game);
 
   const settings = await game.locate('Settings');
   assert.ok(settings.x >= 0 && settings.x < turned.width && settings.y >= 0 && settings.y < turned.height,
@@ -131,18 +136,18 @@ test('turning the phone lays the main menu out again at the new size, and taps l
   assert.ok(close.y < turned.height, `the settings dialog's Close at ${close.y} is below the turned page`);
 });
 
-test('a level turned with the phone plays on at the size it started, and the next menu takes the new one', async (t) => {
+test('a level turned with the phone is laid out again at the new size and plays on', async (t) => {
   const { game } = await startGame(t);
   await game.openLevel('Tiny', 1);
   const board = await game.locateHex(...tutorialTaps[0]);
-  const turned = { width: phone.viewport.height, height: phone.viewport.width };
-  await game.page.setViewportSize(turned);
-  await game.wait(1);
+  const turned = await turnThePhone(game);
   await game.screenshot('turned-level.png');
 
-  // The board is fitted once per level: it keeps its screen, letterboxed in the turned page,
-  // and the level plays on (driven in the game's own screen pixels).
-  assert.deepEqual(await game.locateHex(...tutorialTaps[0]), board);
+  // The board is fitted again to the turned page, and the level plays on there.
+  const moved = await game.locateHex(...tutorialTaps[0]);
+  assert.notDeepEqual(moved, board);
+  assert.ok(moved.x > 0 && moved.x < turned.width && moved.y > 0 && moved.y < turned.height,
+    `the cell at ${moved.x},${moved.y} is off the turned page`);
   await game.run([...firstLevelScript.solve, 'locate Next']);
 
   await game.run(['key back', 'wait 1', 'tap-text Main Menu', 'wait 1.5']);
