@@ -65,6 +65,8 @@ set(page_scripts web/pre.js web/store.js web/owner.js)
 list(TRANSFORM page_scripts PREPEND ${CMAKE_SOURCE_DIR}/)
 list(TRANSFORM page_scripts PREPEND "SHELL:--pre-js " OUTPUT_VARIABLE pre_js_options)
 target_link_options(quillora PRIVATE
+  # The whole program optimised once more for size as it is linked: some 10 KB less to download.
+  -Oz
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
   -sFETCH=1 -sEXIT_RUNTIME=0 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   # SDL's renderer draws with WebGL 1's own calls; turning on every extension the browser

@@ -24,9 +24,12 @@ function copyOfSite() {
   return copy;
 }
 
-// Every file of a site folder but the worker, with the SHA-256 of its contents.
+// The host's own file beside the site, asked for past every cache: not part of a build.
+const hostFiles = ['settings.json'];
+
+// Every file of a site folder but the worker and the host's, with the SHA-256 of its contents.
 function buildFiles(dir) {
-  return Object.fromEntries(readdirSync(dir).filter((name) => name !== 'sw.js')
+  return Object.fromEntries(readdirSync(dir).filter((name) => name !== 'sw.js' && !hostFiles.includes(name))
     .map((name) => [name, sha256(readFileSync(join(dir, name)))]));
 }
 
@@ -59,9 +62,6 @@ function recordResponses(page) {
   page.on('response', (response) => responses.push({ response, body: response.body() }));
   return responses;
 }
-
-// The host's own file beside the site, asked for past every cache: not part of a build.
-const hostFiles = ['settings.json'];
 
 // Every response but the host's came from the service worker and is, byte for byte, the file
 // of the build in `dir`; and the page loaded the game's files.
@@ -216,6 +216,7 @@ test('a new build at the same address replaces every cached file at the next sta
   await untilWaitingWorkerActivates(browser.context, page);
   const responses = recordResponses(page);
   const next = await openGame(browser.context, server.url, page);
+  await next.allFilesIn();
   await assertServedWholeFrom(responses, server.url, secondBuild);
   assert.deepEqual(await gameCaches(page), { [`quillora-${secondHash}`]: buildFiles(secondBuild) });
   await next.locate('Tiny 2');

@@ -211,6 +211,9 @@ export class Game {
     await this.page.evaluate(() => window.quillora.ready);
   }
 
+  // Once the bigger level packs, which come after the first frame, are in too.
+  allFilesIn() { return this.page.waitForFunction(() => window.quillora.filesPending === false); }
+
   async reload() {
     await this.page.reload();
     await this.started();

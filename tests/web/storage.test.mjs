@@ -2,7 +2,7 @@
 // never left half written, and it is asked to be kept.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { solvedMarks, solveFirstLevel, startGame } from './site.mjs';
+import { solvedMarks, solveFirstLevel, startGame, tutorialTaps } from './site.mjs';
 
 const visitOnly = 'This browser does not let Quillora save: your progress is kept only until this page is closed.';
 const failing = "Your progress can't be saved right now: the device's storage may be full. Quillora keeps trying.";
@@ -66,11 +66,14 @@ function storedPaths(page) {
 test('storage full: the game plays on, says so once, and saves again once there is room', async (t) => {
   const { game } = await startGame(t, { beforeOpening: fillableStorage });
   await game.page.evaluate(() => { window.putsBeforeFull = 0; });
-  await solveFirstLevel(game);
+  await game.openLevel('Tiny', 1);
   await game.page.waitForFunction(() => window.quillora.storeFailures.length > 0);
   assert.deepEqual(await notices(game), [failing]);
   assert.ok(await game.page.locator('#notice').isVisible());
   await game.screenshot('storage-full.png');
+  await game.swap(tutorialTaps[0], tutorialTaps[1]);
+  await game.swap(tutorialTaps[2], tutorialTaps[3]);
+  await game.locate('Next');
   const writtenWhileFull = await writes(game);
 
   // The game keeps trying by itself: room again, and the solve reaches the store.
