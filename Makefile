@@ -91,13 +91,15 @@ deb-check: deb
 # Records the trailer: 1199 frames of 60 per second of game time into Screenshots/trailer, and
 # where ffmpeg is installed joins them into Screenshots/trailer.mp4. Its own data folder keeps
 # the recording away from a player's progress. Frames are TRAILER_SIZE, the portrait size store
-# pages ask for, unless ARGS gives --size.
+# pages ask for, unless ARGS gives --size. It plays with the test ad network, chosen in
+# desktop/trailer-settings.json unless ARGS gives --settings.
 TRAILER_SIZE ?= 1080x1920
 .PHONY: trailer
 trailer: build
 	@rm -rf Screenshots/trailer $(BUILD)/trailer-data
 	@$(BUILD)/quillora --trailer --headless --data-dir $(BUILD)/trailer-data \
-	  $(if $(filter --size --size=%,$(ARGS)),,--size $(TRAILER_SIZE)) $(ARGS)
+	  $(if $(filter --size --size=%,$(ARGS)),,--size $(TRAILER_SIZE)) \
+	  $(if $(filter --settings --settings=%,$(ARGS)),,--settings desktop/trailer-settings.json) $(ARGS)
 	@if command -v ffmpeg >/dev/null 2>&1; then \
 	  ffmpeg -y -loglevel error -framerate 60 -start_number 1 -i Screenshots/trailer/frame_%08d.png \
 	    -c:v libx264 -pix_fmt yuv420p -crf 18 -movflags +faststart Screenshots/trailer.mp4 && \
