@@ -26,10 +26,6 @@ public:
     // The size of one hex, flat side to flat side, in screen pixels.
     static float CellPixels(const std::vector<Game::HexUtils::HexPosition>& positions);
 
-    // The size a board of `cells` hexes would reach if they tiled the whole room the fit gives
-    // a board.
-    static float TiledCellPixels(int cells);
-
     static bool IsComfortable(const std::vector<Game::HexUtils::HexPosition>& positions) {
         return CellPixels(positions) >= MinCellPixels;
     }

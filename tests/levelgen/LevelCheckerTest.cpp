@@ -162,8 +162,6 @@ TEST(TouchLayoutTest, NineColumnsStayTouchableTenDoNot) {
     // Each column or row more makes the hexes smaller, never bigger.
     EXPECT_GT(TouchLayout::CellPixels(columns(6, 8)), TouchLayout::CellPixels(columns(7, 8)));
     EXPECT_GT(TouchLayout::CellPixels(columns(6, 12)), TouchLayout::CellPixels(columns(6, 13)));
-    // A board that tiled the phone whole would show bigger hexes than any real one.
-    EXPECT_GT(TouchLayout::TiledCellPixels(6 * 12), TouchLayout::CellPixels(columns(6, 12)));
 }
 
 // From Medium on, a pack's smallest boards must show bigger hexes than its largest; no board
