@@ -38,10 +38,12 @@ void PlacementAd::Show(RewardedAd::RewardCallback onReward) {
     if (_phase != Phase::Ready) return;
     _onReward = std::move(onReward);
     Enter(Phase::Asked);
-    if (_rewarded)
-        _api.ShowReward(_breakId);
-    else
+    if (!_rewarded)
         _breakId = _api.AdBreak("next", "next-level");
+    else if (_lapsed)
+        _breakId = _api.AdBreak("reward", "hint");
+    else
+        _api.ShowReward(_breakId);
 }
 
 void PlacementAd::Destroy() {
@@ -69,10 +71,13 @@ void PlacementAd::On(Event event, const std::string& status) {
             if (event == Event::AdBreakDone) EndLoad(StatusError(status));
             break;
         case Phase::Ready:
-            // The offer lapsed (another break came first): the ad can no longer be shown.
-            if (event == Event::AdBreakDone) Enter(Phase::Over);
+            // The offer lapsed (another break came first); the player who accepts it is asked
+            // no second time: the show asks for a new offer and takes it at once.
+            if (event == Event::AdBreakDone) _lapsed = true;
             break;
         case Phase::Asked:
+            if (event == Event::BeforeReward && _lapsed) _api.ShowReward(_breakId);
+            [[fallthrough]];
         case Phase::OnScreen:
             if (event == Event::BeforeAd) Enter(Phase::OnScreen);
             if (event == Event::AdViewed && _onReward) std::exchange(_onReward, nullptr)({"hint", 1});

@@ -16,7 +16,8 @@ namespace Platform {
 // One ad break of the placement network, interstitial ("next") or rewarded ("reward"). A
 // rewarded break is asked for when the game loads it and counts as loaded once the network
 // hands over its showAdFn; an interstitial break is asked for only when it is shown, and the
-// network may still decline it then. Each shown ad ends with exactly one closed or failed
+// network may still decline it then. A rewarded offer that lapses before the player takes it
+// is asked for again when it is shown. Each shown ad ends with exactly one closed or failed
 // event; a break the network leaves unanswered ends by time-out.
 class PlacementAd {
 public:
@@ -54,6 +55,7 @@ private:
     Phase _phase = Phase::Idle;
     double _phaseStartedAt = 0;
     int _breakId = 0;
+    bool _lapsed = false;
     LoadAnswer _loadAnswer;
     FullScreenContentCallbacks _callbacks;
     RewardedAd::RewardCallback _onReward;

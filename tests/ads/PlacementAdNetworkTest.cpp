@@ -158,13 +158,24 @@ TEST_F(Placement, RewardedBreaksGiveTheRewardOnlyWhenViewedAndAlwaysEnd) {
     }
 }
 
-TEST_F(Placement, ARewardOfferThatLapsedCannotBeShown) {
+// Another break (an interstitial) makes a waiting offer lapse; the player who then accepts it
+// gets a new offer's ad without being asked again.
+TEST_F(Placement, ARewardOfferThatLapsedIsAskedForAgainWhenShown) {
     api.Started(true);
     LoadRewarded();
     api.Fire(Event::BeforeReward);
-    ASSERT_TRUE(rewarded && rewarded->CanShowAd());
     api.Fire(Event::AdBreakDone, "ignored");
-    EXPECT_FALSE(rewarded->CanShowAd());
+    ASSERT_TRUE(rewarded && rewarded->CanShowAd());
+    const int lapsed = api.breaks.back().id;
+    ShowRewarded();
+    ASSERT_EQ(api.breaks.size(), 2u);
+    EXPECT_EQ(api.breaks.back().type, "reward");
+    EXPECT_TRUE(api.rewardsShown.empty());
+    api.Fire(Event::BeforeReward);
+    EXPECT_EQ(api.rewardsShown, std::vector<int>{api.breaks.back().id});
+    EXPECT_NE(api.breaks.back().id, lapsed);
+    for (const Event event : {Event::BeforeAd, Event::AdViewed, Event::AfterAd}) api.Fire(event);
+    EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "reward", "closed"}));
 }
 
 // The network decides only when the game asks: "next" is asked for at the show.
