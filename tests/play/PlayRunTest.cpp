@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "hex/GridContainerLayout.h"
 #include "progress/LevelSaveStateSerializer.h"
 #include "progress/ProgressSerializer.h"
 #include "tests/play/PlayScene.h"
@@ -163,9 +164,14 @@ TEST_F(PlayRun, ALevelTurnedMidSwapIsFittedAgainAndKeepsItsSwaps) {
     EXPECT_EQ(PositionsOf(*saved), HalfPlayedPositions());
     const auto turned = Located(first.out);
     ASSERT_EQ(turned.size(), 2u) << first.out;
-    EXPECT_NE(turned[0], turned[1]) << "fitted again";
-    EXPECT_LT(turned[1].x, 960);
-    EXPECT_LT(turned[1].y, 540);
+    // Where a level started on the landscape screen would show it.
+    std::vector<Game::HexUtils::HexPosition> board;
+    for (const auto& cell : FileLevel("levelpack5", 1).Cells) board.push_back({cell.X, cell.Y});
+    const auto fit = Game::GridContainerLayout::Fit(
+        {board, Game::GridContainerLayout::Screen::WithGameHeader(960, 540, {0, 0, 960, 540})});
+    const Platform::Vector2 expected = fit.CentreOf({mark.first, mark.second});
+    EXPECT_NEAR(turned[1].x, expected.x, 1) << "fitted again";
+    EXPECT_NEAR(turned[1].y, expected.y, 1) << "fitted again";
 
     scripts["again.txt"] = "wait 1\ntap-text Huge 1\nwait 2\n" + landscape + "frames 5\n" + TapHex(swaps[1].first) +
                            upright + "frames 5\n" + LocateHex(mark) + TapHex(swaps[1].second) + "wait 1\nquit\n";
