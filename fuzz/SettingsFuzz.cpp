@@ -18,6 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             settings.adTest.interstitialShowPattern.empty() || settings.adTest.rewardedShowPattern.empty())
             __builtin_trap();
         if (!(AppSettings::Parse(text, "again.json") == settings)) __builtin_trap();
+        // The publisher id goes into a script address: nothing but "ca-pub-" and digits passes.
+        const std::string& id = settings.placement.publisherId;
+        if (!id.empty() && (id.rfind("ca-pub-", 0) != 0 || id.size() == 7 ||
+                            id.find_first_not_of("0123456789", 7) != std::string::npos))
+            __builtin_trap();
     } catch (const Platform::SettingsError& error) {
         const std::string_view message = error.what();
         if (!IsOnePrintableLine(message) || message.rfind("fuzz.json: ", 0) != 0) __builtin_trap();
