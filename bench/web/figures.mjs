@@ -5,7 +5,8 @@
 // compresses nothing and from one that gzips, and Lighthouse's audits of the page.
 import { readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import {
   chromiumPath, launchKeptPhone, launchPhone, median, openGame, percentile, serveGzip, servePython, serveStatic, siteDir,
   throttle, untilWorkerControls,
@@ -124,14 +125,16 @@ async function phoneVisits(serve) {
 }
 
 // Lighthouse's mobile audits of the page (from its own cache folder: it is not a test's package).
-function lighthouseScores(url) {
+// Run beside this process, not blocking it: the page's server is this process.
+async function lighthouseScores(url) {
   const cli = process.env.QUILLORA_LIGHTHOUSE;
   if (!cli) return null;
   const flags = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
-  const report = JSON.parse(execFileSync('node', [cli, url, '--quiet', '--output=json', '--form-factor=mobile',
+  const { stdout } = await promisify(execFile)('node', [cli, url, '--quiet', '--output=json', '--form-factor=mobile',
     '--only-categories=accessibility,best-practices,seo', `--chrome-flags=${flags.join(' ')}`],
-  { env: { ...process.env, CHROME_PATH: chromiumPath() }, maxBuffer: 1 << 28 }));
+  { env: { ...process.env, CHROME_PATH: chromiumPath() }, maxBuffer: 1 << 28 });
+  const report = JSON.parse(stdout);
   return Object.fromEntries(Object.values(report.categories).map((category) => [category.title, category.score]));
 }
 
@@ -180,7 +183,7 @@ async function main() {
 
   const audited = await serveStatic(siteDir());
   try {
-    const scores = lighthouseScores(audited.url);
+    const scores = await lighthouseScores(audited.url);
     if (scores) for (const [title, score] of Object.entries(scores)) console.log(`| Lighthouse ${title} | ${score} |`);
   } finally {
     await audited.close();
