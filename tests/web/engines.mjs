@@ -22,7 +22,7 @@ const workerTemplate = join(dirname(fileURLToPath(import.meta.url)), '../../web/
 
 // The phone the tests play on, in CSS pixels.
 export const phoneSize = { width: 390, height: 844 };
-const pixelRatio = 3;
+export const pixelRatio = 3;
 
 // A program named by `variable` (a path, or a name looked for on PATH), else `name` on PATH.
 export function programPath(variable, name) {
@@ -88,10 +88,12 @@ function spawnGroup(program, args, options = {}) {
   };
 }
 
-// An X server of its own on a free display; resolves once it takes connections.
+// An X server of its own on a free display, room for a phone's window and the browser's bars
+// at the phone's pixel ratio; resolves once it takes connections.
+const screen = { width: (phoneSize.width + 100) * pixelRatio, height: (phoneSize.height + 100) * pixelRatio };
 async function startDisplay() {
   const server = spawnGroup(programPath('QUILLORA_XVFB', 'Xvfb'),
-    ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], { extraPipes: ['pipe'] });
+    ['-displayfd', '3', '-screen', '0', `${screen.width}x${screen.height}x24`, '-nolisten', 'tcp'], { extraPipes: ['pipe'] });
   let printed = '';
   server.child.stdio[3].on('data', (chunk) => { printed += chunk; });
   for (const deadline = Date.now() + 10000; !printed.includes('\n'); await pause(20)) {
@@ -325,14 +327,15 @@ function narrowBrowserConfig() {
 // is told what it gets.
 const webKitPointer = 'mouse';
 
-// WebKitGTK's MiniBrowser through its WebDriver, in a window whose page is the phone's size.
+// WebKitGTK's MiniBrowser through its WebDriver, in a window whose page is the phone's size at
+// the phone's pixel ratio (GTK's scale).
 // The driver's sessions are private: each starts with no stored data, and its windows share it.
 export async function launchWebKit() {
   const x = await startDisplay();
   const config = narrowBrowserConfig();
   const port = await freePort();
   const driver = spawnGroup(programPath('QUILLORA_WEBKIT_DRIVER', 'WebKitWebDriver'), [`--port=${port}`],
-    { env: { ...process.env, DISPLAY: x.display, XDG_CONFIG_HOME: config } });
+    { env: { ...process.env, DISPLAY: x.display, XDG_CONFIG_HOME: config, GDK_SCALE: String(pixelRatio) } });
   const base = `http://127.0.0.1:${port}`;
   const end = async () => {
     await driver.end();

@@ -3,10 +3,20 @@
 // nothing on the console.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { engines, startEngine } from './engines.mjs';
-import { solveFirstLevel } from './site.mjs';
+import { engines, pixelRatio, startEngine } from './engines.mjs';
+import { shareOfColour, solveFirstLevel } from './site.mjs';
 
 const elsewhere = 'Quillora is open in another tab or window.';
+const highlight = 0xee9b4a;  // the main menu's "Play" button
+
+// Share of a stretch of the "Play" button, right of its label, in the button's colour, once the
+// page's splash has faded out: drawn by the game, where the splash has nothing of that colour.
+async function playButtonShare(game) {
+  await game.page.waitForFunction(() => getComputedStyle(document.getElementById('splash')).opacity === '0');
+  const play = await game.locate('Play');
+  const box = { x: (play.x + 50) * pixelRatio, y: (play.y - 10) * pixelRatio, width: 60 * pixelRatio, height: 20 * pixelRatio };
+  return shareOfColour(await game.decode(await game.picture(), box), highlight);
+}
 
 // Resolves once the page says that the game is open elsewhere, and answers what it says.
 async function untilElsewhere(game) {
@@ -21,7 +31,9 @@ for (const engine of engines) {
       const { open } = await startEngine(t, engine);
       const game = await open();
       await game.screenshot(`${engine.name}-menu.png`);
-      await game.locate('Play');  // a new player's "Play", before any level is solved
+      // A new player's "Play", before any level is solved, drawn.
+      const drawn = await playButtonShare(game);
+      assert.ok(drawn > 0.8, `the "Play" button is not drawn (${drawn.toFixed(3)} of it in its colour)`);
 
       await solveFirstLevel(game);
       await game.screenshot(`${engine.name}-solved.png`);
