@@ -66,7 +66,7 @@ void HexGridContainer::FitToScreenAgain() {
 }
 
 GridContainerLayout::Result HexGridContainer::Layout() const {
-    return GridContainerLayout::Fit({Positions(), ScreenNow(), TrailerLayout});
+    return GridContainerLayout::Fit({Positions(), ScreenNow(), TrailerLayout, std::nullopt});
 }
 
 void HexGridContainer::Apply(const GridContainerLayout::Result& layout, float seconds) {

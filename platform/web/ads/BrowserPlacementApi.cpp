@@ -37,7 +37,7 @@ EM_JS(void, PlacementSound, (bool on), { window.adsbygoogle.push({sound : on ? '
 EM_JS(void, PlacementBreak, (int id, const char* type, const char* name), {
     var showAdFns = Module.quilloraPlacement.showAdFns;
     function report(event, status) {
-        Module.ccall('quillora_ad_event', null, [ 'number', 'number', 'string' ], [ id, event, status || '' ]);
+        Module.ccall('quillora_ad_event', null, [ 'number', 'number', 'string' ], [ id, event, status || "" ]);
     }
     var placement = {
         type : UTF8ToString(type),
