@@ -24,6 +24,9 @@
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "platform/Systems.h"
+#include "platform/Transform.h"
+#include "platform/render/Affine2.h"
+#include "platform/render/RenderSystem.h"
 #include "scenes/GameScene.h"
 
 namespace {
@@ -216,11 +219,11 @@ void BoardComposeHuge(benchmark::State& state) {
     host->Container().AdjustGridContainer();
     host->Frames(1);
     const std::vector<Game::ComposedHexCell*> composed = ComposedCells(host->Grid());
-    const float pixelsPerUnit =
-        ScreenHeight / (2 * Scenes::GameScene::OrthographicSize) * host->Container().GetTransform().LocalScale().x;
+    const Platform::Affine2 boardToPixels =
+        *Platform::RenderSystem::WorldToOutput() * Platform::Affine2::LocalToWorld(host->Grid().GetTransform());
     for (auto _ : state) {
         for (Game::ComposedHexCell* cell : composed) {
-            cell->Compose(pixelsPerUnit);
+            cell->Compose(boardToPixels);
         }
     }
     ReportCells(state, host->Grid());

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "board/HexCell.h"
+#include "hex/HexMetrics.h"
 #include "platform/Bitmap.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -43,14 +45,17 @@ float HexagonCoverage(float left, float top, float pixelSize) {
     return static_cast<float>(inside) / (CoverageSamples * CoverageSamples);
 }
 
+// The cell's centre is the picture's pivot, which need not be the middle of its pixels.
 Platform::Sprite CutToHexagon(const Platform::Sprite& picture) {
     const Platform::Texture& texture = *picture.Texture;
     Platform::Bitmap pixels = texture.Pixels();
     const float pixelSize = 1 / texture.PixelsPerUnit();
+    const float centreX = picture.Pivot.x * static_cast<float>(pixels.width);
+    const float centreY = (1 - picture.Pivot.y) * static_cast<float>(pixels.height);
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
-            const float left = (static_cast<float>(x) - 0.5f * static_cast<float>(pixels.width)) * pixelSize;
-            const float top = (0.5f * static_cast<float>(pixels.height) - static_cast<float>(y)) * pixelSize;
+            const float left = (static_cast<float>(x) - centreX) * pixelSize;
+            const float top = (centreY - static_cast<float>(y)) * pixelSize;
             std::uint8_t& alpha = pixels.At(x, y)[3];
             alpha = static_cast<std::uint8_t>(std::lround(alpha * HexagonCoverage(left, top, pixelSize)));
         }
@@ -88,12 +93,13 @@ ComposedHexCell& ComposedHexCell::AddTo(Platform::GameObject& cell) {
     ComposedHexCell& composed = holder.AddComponent<ComposedHexCell>();
     composed._picture = &holder.AddComponent<Platform::SpriteRenderer>();
     composed._picture->SetEnabled(false);
+    composed._cell = cell.GetComponent<HexCell>();
     composed.CollectParts();
     return composed;
 }
 
-void ComposedHexCell::Compose(float pixelsPerUnit) {
-    _pixelsPerUnit = pixelsPerUnit;
+void ComposedHexCell::Compose(const Platform::Affine2& boardToPixels) {
+    _boardToPixels = boardToPixels;
     // Made again at the new size even when nothing else changed.
     DrawParts(true);
     _picture->SetEnabled(false);
@@ -120,7 +126,7 @@ void ComposedHexCell::Update() {
 }
 
 bool ComposedHexCell::NeedsPicture() const {
-    return _pixelsPerUnit > 0 && CanCompose() && (!ShowsPicture() || LooksChanged());
+    return _boardToPixels && CanCompose() && (!ShowsPicture() || LooksChanged() || _composedPlace != _cell->HexCoords);
 }
 
 void ComposedHexCell::Recompose() {
@@ -132,8 +138,9 @@ void ComposedHexCell::Recompose() {
         othersEnabled.push_back(other->Enabled());
         other->SetEnabled(false);
     }
+    _composedPlace = _cell->HexCoords;
     _picture->Sprite =
-        CutToHexagon(Platform::ComposedSprite::Compose(*GetGameObject().Parent(), PictureSize, _pixelsPerUnit));
+        CutToHexagon(Platform::ComposedSprite::Compose(*GetGameObject().Parent(), PictureSize, RestingToPixels()));
     for (std::size_t i = 0; i < _otherRenderers.size(); ++i) {
         _otherRenderers[i]->SetEnabled(othersEnabled[i]);
     }
@@ -172,6 +179,14 @@ bool ComposedHexCell::LooksChanged() const {
         }
     }
     return false;
+}
+
+// Made for the place the cell stands on or flies to, so that it lies on whole pixels once the
+// cell has landed and settled.
+Platform::Affine2 ComposedHexCell::RestingToPixels() const {
+    const Platform::Vector3 centre = HexUtils::HexMetrics::GetHexCenter(_composedPlace);
+    constexpr float Scale = HexCell::RestingScale;
+    return *_boardToPixels * Platform::Affine2{Scale, 0, 0, Scale, centre.x, centre.y};
 }
 
 void ComposedHexCell::DrawParts(bool parts) {

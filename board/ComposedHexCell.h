@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "hex/HexPosition.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/render/Affine2.h"
 
 namespace Platform {
 class SpriteRenderer;
@@ -11,19 +14,23 @@ class SpriteRenderer;
 
 namespace Game {
 
+class HexCell;
+
 // Draws a hex cell's still parts (socket, tile, rim, lines) as one picture, so a big board costs
 // one sprite per cell instead of seven or more. Everything that moves stays live: the cell's
 // animator scales the whole cell, the shadow fades by itself. The picture is made again when
 // what it shows changes: the tile hidden by a lock or shown again at the finish, or recoloured
-// lines. Lives on the cell's child "HexComposed", made by the board.
+// lines, and when the cell is given another place. Lives on the cell's child "HexComposed",
+// made by the board.
 class ComposedHexCell : public Platform::Component {
 public:
     static ComposedHexCell& AddTo(Platform::GameObject& cell);
 
-    // Draws the parts into the picture at `pixelsPerUnit` texture pixels per unit of the cell
-    // as soon as it can (parts ready, cell not scaled to nothing) and from then on shows the
-    // picture instead of them.
-    void Compose(float pixelsPerUnit);
+    // Draws the parts into the picture as soon as it can (parts ready, cell not scaled to
+    // nothing) and from then on shows the picture instead of them. The picture is drawn as the
+    // cell shows on its place at rest, `boardToPixels` taking the board's frame to the output
+    // pixels, and lies on whole pixels there: a resting cell shows exactly what its parts would.
+    void Compose(const Platform::Affine2& boardToPixels);
     // Composes again at once if the parts look different from the picture.
     void Refresh();
     // Whether the picture is drawn instead of the parts.
@@ -50,6 +57,7 @@ private:
     static PartLook LookOf(const Platform::Component& part);
     std::vector<PartLook> CurrentLooks() const;
     bool LooksChanged() const;
+    Platform::Affine2 RestingToPixels() const;
     void DrawParts(bool parts);
     bool CanCompose() const;
 
@@ -57,7 +65,9 @@ private:
     std::vector<Platform::Component*> _otherRenderers;
     std::vector<PartLook> _composedLooks;
     Platform::SpriteRenderer* _picture = nullptr;
-    float _pixelsPerUnit = 0;
+    const HexCell* _cell = nullptr;
+    std::optional<Platform::Affine2> _boardToPixels;
+    HexUtils::HexPosition _composedPlace;
     bool _partsReady = false;
 };
 

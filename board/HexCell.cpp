@@ -25,7 +25,6 @@ constexpr float LineOverBorder = 0.0001f;
 constexpr float MarkOverLine = 0.00005f;
 constexpr const char* MarkName = "Path Mark";
 constexpr float SelectedDepth = -2.0f;
-constexpr float EmergedScale = 0.99f;
 constexpr float EmergeDuration = 0.8f;
 constexpr float EmergeRingDelay = 0.3f;
 
@@ -220,7 +219,7 @@ void HexCell::Emerge() {
     const auto distance =
         static_cast<float>(HexUtils::GridUtils::CalculateDistance(HexCoords.ToVector2(), Platform::Vector2{0, 0}));
     const float slowdown = _settings->EmergeSlowdown;
-    Platform::Tween::Scale(GetTransform(), {EmergedScale, EmergedScale, 1}, EmergeDuration * slowdown)
+    Platform::Tween::Scale(GetTransform(), {RestingScale, RestingScale, 1}, EmergeDuration * slowdown)
         .SetEase(Platform::Ease::OutQuad)
         .SetDelay(EmergeRingDelay * slowdown * distance)
         .OnComplete([this] { _animator->SetEnabled(true); });

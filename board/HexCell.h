@@ -24,6 +24,9 @@ class Settings;
 // sprites, and its looks (appearing, selected, level finished, locked and refusing a touch).
 class HexCell : public Platform::Component {
 public:
+    // A cell at rest stands a little inside its place, so the board shows between neighbours.
+    static constexpr float RestingScale = 0.99f;
+
     std::int32_t Id = 0;
     HexUtils::HexPosition TargetHexCoords;
     HexUtils::HexPosition HexCoords;

@@ -144,9 +144,13 @@ void HexGrid::ComposeCells() {
     if (_composedCells.empty()) {
         return;
     }
-    const float pixelsPerUnit = BoardPixelsPerUnit();
+    const std::optional<Platform::Affine2> worldToOutput = Platform::RenderSystem::WorldToOutput();
+    if (!worldToOutput) {
+        return;
+    }
+    const Platform::Affine2 boardToPixels = *worldToOutput * Platform::Affine2::LocalToWorld(GetTransform());
     for (ComposedHexCell* cell : _composedCells) {
-        cell->Compose(pixelsPerUnit);
+        cell->Compose(boardToPixels);
     }
 }
 

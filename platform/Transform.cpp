@@ -10,11 +10,24 @@ namespace Platform {
 namespace {
 constexpr float degreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
+struct Turn {
+    float cos = 1;
+    float sin = 0;
+};
+
+// Quarter turns are exact: a picture turned upside down stays upright to the last bit, as the
+// software renderer needs to copy it as an upright picture and not as two triangles.
+Turn TurnOf(float degrees) {
+    const float quarters = std::round(degrees / 90);
+    if (quarters * 90 != degrees) return {std::cos(degrees * degreesToRadians), std::sin(degrees * degreesToRadians)};
+    constexpr Turn quarterTurns[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    return quarterTurns[((static_cast<long>(quarters) % 4) + 4) % 4];
+}
+
 Vector3 Rotate(Vector3 v, float degrees) {
     if (degrees == 0) return v;
-    const float c = std::cos(degrees * degreesToRadians);
-    const float s = std::sin(degrees * degreesToRadians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    const Turn turn = TurnOf(degrees);
+    return {v.x * turn.cos - v.y * turn.sin, v.x * turn.sin + v.y * turn.cos, v.z};
 }
 
 float SafeInverse(float v) { return v == 0 ? 0 : 1 / v; }

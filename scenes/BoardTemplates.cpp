@@ -43,7 +43,7 @@ constexpr Color LockPinBorder = Palette::BackgroundDeep;
 
 // The most a cell grows: the top of its selected pulse.
 constexpr float LiftedScale = 1.125f;
-constexpr float RestingScale = 0.99f;
+constexpr float RestingScale = Game::HexCell::RestingScale;
 
 // Depths inside a cell, behind its lines (which start at -0.01).
 constexpr float ShadowDepth = 0.05f;

@@ -22,6 +22,14 @@ float RenderSystem::PixelScale() {
     return window ? window->PixelScale() : 1.0f;
 }
 
+std::optional<Affine2> RenderSystem::WorldToOutput() {
+    const Window* window = Runtime::Exists() ? Runtime::Current().GetWindow() : nullptr;
+    const Camera* camera = Camera::Main();
+    if (!window || !camera) return std::nullopt;
+    const float scale = window->PixelScale();
+    return Affine2{scale, 0, 0, scale, 0, 0} * camera->WorldToScreen(window->ScreenWidth(), window->ScreenHeight());
+}
+
 void RenderSystem::DrawScenes() {
     Window* window = _runtime.GetWindow();
     if (!window) return;

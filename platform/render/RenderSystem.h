@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/render/Affine2.h"
 #include "platform/render/RenderQueue.h"
 
 namespace Platform {
@@ -17,6 +20,9 @@ public:
     // Output pixels per screen pixel (2 on a double-density screen or a window twice the game's
     // size): pictures made at their screen size times this draw sharp. 1 without a window.
     static float PixelScale();
+    // The world to the output pixels as the main camera draws it, but for the letterbox's offset
+    // (whole pixels); none without a window or a camera.
+    static std::optional<Affine2> WorldToOutput();
 
 private:
     explicit RenderSystem(Runtime& runtime) : _runtime(runtime) {}

@@ -137,9 +137,14 @@ TEST(BoardArt, OnlySpritesShowingTheOldArtAreReplaced) {
     EXPECT_FALSE(References().FitArtTo(0, grid));
 }
 
+struct ScreenSize {
+    int width;
+    int height;
+};
+
 // The Huge board drawn cell by cell from its parts, and as one composed picture per cell.
-Platform::Bitmap HugeBoardFrame(bool composed) {
-    BoardScene board(540, 960, true);
+Platform::Bitmap HugeBoardFrame(ScreenSize screen, bool composed) {
+    BoardScene board(screen.width, screen.height, true);
     Platform::Bitmap frame;
     board.Host().Runtime().AddStageHandler(Platform::Runtime::Stage::Render,
                                            [&] { frame = board.Host().Runtime().GetWindow()->Capture(); });
@@ -168,11 +173,16 @@ int NearestDifference(const Platform::Bitmap& from, const Platform::Bitmap& to, 
     return least;
 }
 
+class BoardArtAtScreen : public testing::TestWithParam<ScreenSize> {};
+
 // Drawn from art made for the board's size, a composed picture needs no large reduction of its
 // parts, so it and the parts agree: with the largest cell's art almost a pixel in a hundred differs.
-TEST(BoardArt, ComposedCellsShowWhatTheirPartsShowAtTheBoardsSize) {
-    const Platform::Bitmap parts = HugeBoardFrame(false);
-    const Platform::Bitmap composed = HugeBoardFrame(true);
+// Each screen gives the board another scale and its cells other places between two pixels; a
+// picture made at a size or an offset other than the resting cell's is sampled a second time
+// when shown, and differs along every edge.
+TEST_P(BoardArtAtScreen, ComposedCellsShowWhatTheirPartsShowAtTheBoardsSize) {
+    const Platform::Bitmap parts = HugeBoardFrame(GetParam(), false);
+    const Platform::Bitmap composed = HugeBoardFrame(GetParam(), true);
     ASSERT_EQ(parts.width, composed.width);
     ASSERT_EQ(parts.height, composed.height);
     long total = 0;
@@ -189,5 +199,12 @@ TEST(BoardArt, ComposedCellsShowWhatTheirPartsShowAtTheBoardsSize) {
     EXPECT_LT(total / pixels, 4.0);
     EXPECT_LT(far / pixels, 0.006);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, BoardArtAtScreen,
+                         testing::Values(ScreenSize{540, 960}, ScreenSize{390, 844}, ScreenSize{430, 932},
+                                         ScreenSize{360, 800}),
+                         [](const testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
