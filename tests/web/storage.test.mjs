@@ -73,6 +73,7 @@ test('storage full: the game plays on, says so once, and saves again once there 
   await game.screenshot('storage-full.png');
   await game.swap(tutorialTaps[0], tutorialTaps[1]);
   await game.swap(tutorialTaps[2], tutorialTaps[3]);
+  await game.wait(1.5);
   await game.locate('Next');
   const writtenWhileFull = await writes(game);
 
