@@ -6,11 +6,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/ComposedHexCell.h"
 #include "board/References.h"
+#include "platform/Transform.h"
 #include "platform/Window.h"
+#include "platform/render/Affine2.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/BoardTemplates.h"
@@ -135,6 +138,39 @@ TEST(BoardArt, OnlySpritesShowingTheOldArtAreReplaced) {
     EXPECT_EQ(picture.Sprite.Texture, composed);
     EXPECT_FALSE(References().FitArtTo(BoardPixelsPerUnit(board) * 2, grid));
     EXPECT_FALSE(References().FitArtTo(0, grid));
+}
+
+// A resting cell's picture covers whole output pixels one to one, and so does it on the place
+// it is moved to, where it stands between two pixels differently.
+TEST(BoardArt, AComposedCellLiesOnWholePixelsAlsoWhereItIsMoved) {
+    BoardScene board(390, 844, true);
+    board.Start(BoardScene::SolvedFixture("huge"));
+    board.Host().Step(240);
+    Game::HexCell& first = *board.Grid().HexCells[0];
+    Game::HexCell& second = *board.Grid().HexCells[1];
+    const Platform::Vector3 firstPlace = first.GetTransform().LocalPosition();
+    first.GetTransform().SetLocalPosition(second.GetTransform().LocalPosition());
+    second.GetTransform().SetLocalPosition(firstPlace);
+    std::swap(first.HexCoords, second.HexCoords);
+    board.Host().Step(2);
+
+    // The test's window letterboxes the screen, so its output pixels are not the screen's.
+    const Platform::Affine2 worldToScreen = *Platform::RenderSystem::WorldToOutput();
+    for (const Game::HexCell* cell : board.Grid().HexCells) {
+        const GameObject& holder = *cell->GetGameObject().FindChild("HexComposed");
+        const SpriteRenderer& picture = *holder.GetComponent<SpriteRenderer>();
+        ASSERT_TRUE(holder.GetComponent<Game::ComposedHexCell>()->ShowsPicture());
+        const Platform::Sprite& sprite = picture.Sprite;
+        const Platform::Vector2 size = sprite.Size();
+        const Platform::Affine2 toScreen = worldToScreen * Platform::Affine2::LocalToWorld(holder.GetTransform());
+        const Platform::Vector2 topLeft = toScreen.Apply({-sprite.Pivot.x * size.x, (1 - sprite.Pivot.y) * size.y});
+        const Platform::Vector2 bottomRight = toScreen.Apply({(1 - sprite.Pivot.x) * size.x, -sprite.Pivot.y * size.y});
+        SCOPED_TRACE(testing::Message() << cell->HexCoords.ToVector2().x << "," << cell->HexCoords.ToVector2().y);
+        EXPECT_NEAR(topLeft.x, std::round(topLeft.x), 1e-3);
+        EXPECT_NEAR(topLeft.y, std::round(topLeft.y), 1e-3);
+        EXPECT_NEAR(bottomRight.x - topLeft.x, sprite.Texture->Width(), 1e-3);
+        EXPECT_NEAR(bottomRight.y - topLeft.y, sprite.Texture->Height(), 1e-3);
+    }
 }
 
 struct ScreenSize {
