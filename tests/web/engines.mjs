@@ -266,8 +266,7 @@ class WebDriverPage {
     }
   }
 
-  // A finger's tap where the engine's driver has touch, else the mouse's click: either way the
-  // engine's own input, not a script's.
+  // A tap of the page's pointer, put in by the engine as its own input, not a script's.
   async tap(x, y) {
     const at = { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) };
     await this.command('POST', '/actions', {
