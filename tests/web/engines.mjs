@@ -21,11 +21,11 @@ const puppeteer = createRequire(import.meta.url)('puppeteer-core');
 const workerTemplate = join(dirname(fileURLToPath(import.meta.url)), '../../web/sw.js');
 
 // The phone the tests play on, in CSS pixels.
-export const phoneSize = { width: 390, height: 844 };
+const phoneSize = { width: 390, height: 844 };
 export const pixelRatio = 3;
 
 // A program named by `variable` (a path, or a name looked for on PATH), else `name` on PATH.
-export function programPath(variable, name) {
+function programPath(variable, name) {
   const named = process.env[variable] || name;
   if (named.includes('/')) return named;
   for (const dir of (process.env.PATH ?? '').split(delimiter)) {
@@ -329,7 +329,7 @@ const webKitPointer = 'mouse';
 // WebKitGTK's MiniBrowser through its WebDriver, in a window whose page is the phone's size at
 // the phone's pixel ratio (GTK's scale).
 // The driver's sessions are private: each starts with no stored data, and its windows share it.
-export async function launchWebKit() {
+async function launchWebKit() {
   const x = await startDisplay();
   const config = narrowBrowserConfig();
   const port = await freePort();
