@@ -3,6 +3,7 @@
 // The event queue is SDL's: this test feeds it a real mouse event.
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "DrawHarness.h"
@@ -117,6 +118,37 @@ TEST_P(WindowScaling, MapsWindowPointsToScreenPixels) {
     EXPECT_TRUE(Platform::Input::PointerDown());
     EXPECT_NEAR(Platform::Input::PointerPosition().x, 30, 1e-3f);
     EXPECT_NEAR(Platform::Input::PointerPosition().y, 170, 1e-3f);
+}
+
+// A sprite whose texels are output pixels, its corner put on a whole output pixel that may lie
+// between two screen pixels, is drawn texel for texel at every output scale and every place: the
+// software renderer cuts an upright sprite's corner and size down to whole output pixels, so a
+// rounding error short of them moved it by one or shrank it by one and sampled it anew.
+TEST(WholeOutputPixels, ASpriteCornerOnAWholeOutputPixelIsDrawnTexelForTexel) {
+    for (const float scale : {1.0f, 1.3f, 1.5f, 2.0f, 2.5f}) {
+        SCOPED_TRACE(scale);
+        DrawHarness harness(ScreenWidth, ScreenHeight, 100);
+        harness.Build([](Scene&) {});
+        harness.Runtime().GetWindow()->SetSize(static_cast<int>(std::lround(ScreenWidth * scale)),
+                                               static_cast<int>(std::lround(ScreenHeight * scale)));
+        harness.Frame();
+        ASSERT_FLOAT_EQ(Platform::RenderSystem::PixelScale(), scale);
+        auto& picture = harness.Runtime().Scenes().Loaded().front()->CreateObject("Picture");
+        auto& sprite = picture.AddComponent<Platform::SpriteRenderer>();
+        sprite.Sprite = {Checkerboard(24, 100 * scale), {0, 1}};
+        const Platform::Bitmap& texels = sprite.Sprite.Texture->Pixels();
+        int blurred = 0;
+        for (int offset = 0; offset < 40; ++offset) {
+            const int left = 20 + offset, top = 30 + 2 * offset;
+            picture.GetTransform().SetLocalPosition(
+                {(left / scale - ScreenWidth / 2.0f) / 100, (ScreenHeight / 2.0f - top / scale) / 100, 0});
+            const Platform::Bitmap& frame = harness.Frame();
+            for (int y = 0; y < texels.height; ++y)
+                for (int x = 0; x < texels.width; ++x)
+                    blurred += PixelAt(frame, left + x, top + y) != PixelAt(texels, x, y);
+        }
+        EXPECT_EQ(blurred, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowScaling,
