@@ -6,14 +6,13 @@
 // steps play the game in every engine.
 import { spawn } from 'node:child_process';
 import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { once } from 'node:events';
 import { tmpdir } from 'node:os';
-import { delimiter, dirname, join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { stampWorker } from '../../scripts/web/stamp-worker.mjs';
-import { Game, serveStatic, siteDir } from './site.mjs';
+import { Game, freePort, programPath, serveStatic, siteDir } from './site.mjs';
 
 // puppeteer-core lives in a cache outside the clone; require() finds it through NODE_PATH.
 const puppeteer = createRequire(import.meta.url)('puppeteer-core');
@@ -23,25 +22,6 @@ const workerTemplate = join(dirname(fileURLToPath(import.meta.url)), '../../web/
 // The phone the tests play on, in CSS pixels.
 const phoneSize = { width: 390, height: 844 };
 export const pixelRatio = 3;
-
-// A program named by `variable` (a path, or a name looked for on PATH), else `name` on PATH.
-function programPath(variable, name) {
-  const named = process.env[variable] || name;
-  if (named.includes('/')) return named;
-  for (const dir of (process.env.PATH ?? '').split(delimiter)) {
-    const candidate = join(dir, named);
-    if (existsSync(candidate)) return candidate;
-  }
-  throw new Error(`${named} not found on PATH; set ${variable} to its path`);
-}
-
-async function freePort() {
-  const probe = createServer().listen(0, '127.0.0.1');
-  await once(probe, 'listening');
-  const { port } = probe.address();
-  await new Promise((done) => probe.close(done));
-  return port;
-}
 
 const pause = (ms) => new Promise((later) => setTimeout(later, ms));
 

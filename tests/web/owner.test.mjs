@@ -7,6 +7,13 @@ import { Game, launchKeptPhone, serveStatic, siteDir, solvedMarks, solveFirstLev
 
 const elsewhere = 'Quillora is open in another tab or window.';
 
+// The copy the test drives next, brought to the front: a browser draws a tab behind another
+// at a crawl, and the game's time runs with its frames.
+async function inFront(game) {
+  await game.page.bringToFront();
+  return game;
+}
+
 // A second copy's page: loaded, and either playing or showing that the game is elsewhere.
 async function openCopy(context, url) {
   const game = new Game(await context.newPage());
@@ -21,6 +28,7 @@ const saysElsewhere = async (game) => (await game.page.locator('#elsewhere').isV
   && (await game.page.locator('#elsewhere p').textContent()) === elsewhere;
 
 async function takeOver(game) {
+  await inFront(game);
   await game.page.evaluate(() => window.quillora.takeOver());
   await game.page.waitForFunction(() => window.quillora.owner && window.quillora.firstFrameAt);
   await game.started();
@@ -53,7 +61,7 @@ test('a second copy says the game is open elsewhere, and taking over keeps what 
   await second.screenshot('owner-elsewhere.png');
 
   // The first copy plays on while the second waits, then the second takes over.
-  await solveFirstLevel(first);
+  await solveFirstLevel(await inFront(first));
   await takeOver(second);
   await first.page.waitForFunction(() => !window.quillora.owner);
   assert.ok(await saysElsewhere(first), 'the copy that was taken over does not say so');
@@ -63,6 +71,7 @@ test('a second copy says the game is open elsewhere, and taking over keeps what 
   assert.deepEqual(await solvedMarks(second, 'Tiny', [1]), [true]);
 
   // Back to the first copy, which starts again from the latest store.
+  await inFront(first);
   await first.page.evaluate(() => window.quillora.takeOver());
   await first.started();
   await second.page.waitForFunction(() => !window.quillora.owner);
@@ -76,7 +85,7 @@ test('the owner reloads and keeps playing; when it closes, the waiting copy take
   assert.equal(await isOwner(first), true, 'a reload lost the game to nobody');
 
   const second = await openCopy(browser.context, server.url);
-  await solveFirstLevel(first);
+  await solveFirstLevel(await inFront(first));
   await first.page.close();
   await takeOver(second);
   assert.deepEqual(await solvedMarks(second, 'Tiny', [1]), [true]);
@@ -98,6 +107,7 @@ test('an owner that does not answer (a frozen tab) has the game taken, and write
   await takeOver(second);
   await openAnotherLevel(second);
   await devtools.send('Page.setWebLifecycleState', { state: 'active' });
+  await inFront(first);
 
   await first.page.waitForFunction(() => !window.quillora.owner);
   assert.ok(await saysElsewhere(first));
@@ -108,5 +118,5 @@ test('an owner that does not answer (a frozen tab) has the game taken, and write
   });
   await first.page.waitForTimeout(200);
   assert.equal(await first.page.evaluate(() => window.quillora.storeWrites.length), writes);
-  assert.deepEqual(await solvedMarks(second, 'Tiny', [1]), [true]);
+  assert.deepEqual(await solvedMarks(await inFront(second), 'Tiny', [1]), [true]);
 });

@@ -90,7 +90,7 @@ export async function servePython(dir) {
   return { url, close: () => { child.kill(); return once(child, 'exit'); } };
 }
 
-async function freePort() {
+export async function freePort() {
   const probe = createServer().listen(0, '127.0.0.1');
   await once(probe, 'listening');
   const { port } = probe.address();
@@ -110,15 +110,19 @@ async function untilAnswers(url) {
   throw new Error(`no server answered at ${url}`);
 }
 
-export function chromiumPath() {
-  const named = process.env.QUILLORA_CHROMIUM ?? 'chromium';
+// A program named by the environment `variable` (a path, or a name to look for on PATH), else
+// `name` on PATH: users' browsers and tools may be installed elsewhere than Debian's.
+export function programPath(variable, name) {
+  const named = process.env[variable] || name;
   if (named.includes('/')) return named;
   for (const dir of (process.env.PATH ?? '').split(delimiter)) {
     const candidate = join(dir, named);
     if (existsSync(candidate)) return candidate;
   }
-  throw new Error(`${named} not found on PATH; set QUILLORA_CHROMIUM to the browser's path`);
+  throw new Error(`${named} not found on PATH; set ${variable} to its path`);
 }
+
+export const chromiumPath = () => programPath('QUILLORA_CHROMIUM', 'chromium');
 
 // No background traffic: this machine's network refuses every address but loopback.
 // Playwright passes --no-sandbox itself.
