@@ -18,7 +18,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # A file under platform/web/ replaces the file of the same path under platform/; the few
 # desktop files that have no counterpart on the web are left out by name.
 set(desktop_only platform/http/CurlTransfer.cpp platform/http/SocketWatch.cpp)
-quillora_sources(PLATFORM_SOURCES platform)
+quillora_layer_sources(qplatform PLATFORM_SOURCES)
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/web/")
 file(GLOB_RECURSE WEB_VARIANTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 foreach(variant ${WEB_VARIANTS})
@@ -36,7 +36,7 @@ target_compile_definitions(qplatform PUBLIC
   QUILLORA_VERSION="${PROJECT_VERSION}"
   QUILLORA_RESOURCES_DIR="/resources")
 
-quillora_sources(ASSET_SOURCES assets)
+quillora_layer_sources(qassets ASSET_SOURCES)
 add_library(qassets STATIC ${ASSET_SOURCES})
 target_link_libraries(qassets PUBLIC qplatform)
 
@@ -52,7 +52,7 @@ target_link_libraries(qgame PUBLIC qcore qassets qplatform PRIVATE qsimdjson)
 add_library(qscenes STATIC ${SCENE_SOURCES})
 target_link_libraries(qscenes PUBLIC qgame)
 
-quillora_sources(APP_SOURCES app)
+quillora_layer_sources(qapp APP_SOURCES)
 add_executable(quillora ${APP_SOURCES})
 target_link_libraries(quillora PRIVATE qscenes qsimdjson
   ${prefix}/lib/libSDL2_ttf.a ${prefix}/lib/libfreetype.a ${prefix}/lib/libSDL2_mixer.a
@@ -89,3 +89,34 @@ target_link_libraries(quillora-web-icons PRIVATE qscenes
 target_link_options(quillora-web-icons PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
   -sWASM_ASYNC_COMPILATION=0)
 set_target_properties(quillora-web-icons PROPERTIES SUFFIX ".js")
+
+# The two faces of the type, cut down to the glyphs the game draws: the characters that the
+# layers' folders and the resources spell.
+quillora_layer_folders(glyph_folders)
+list(APPEND glyph_folders resources)
+list(TRANSFORM glyph_folders PREPEND ${CMAKE_SOURCE_DIR}/)
+set(glyph_inputs)
+foreach(folder ${glyph_folders})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*)
+  list(APPEND glyph_inputs ${found})
+endforeach()
+set(fonts ${CMAKE_BINARY_DIR}/fonts)
+set(glyphs ${fonts}/glyphs.txt)
+file(MAKE_DIRECTORY ${fonts})
+add_custom_command(OUTPUT ${glyphs}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/web/glyphs.py ${glyphs} ${glyph_folders}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web/glyphs.py ${glyph_inputs}
+  COMMENT "Listing the glyphs the game draws"
+  VERBATIM)
+set(font_files)
+foreach(face DejaVuSans DejaVuSans-Bold)
+  add_custom_command(OUTPUT ${fonts}/${face}.ttf
+    COMMAND pyftsubset /usr/share/fonts/truetype/dejavu/${face}.ttf --text-file=${glyphs}
+      --layout-features=* --drop-tables+=FFTM --output-file=${fonts}/${face}.ttf
+    DEPENDS ${glyphs}
+    COMMENT "Cutting ${face} down to those glyphs"
+    VERBATIM)
+  list(APPEND font_files ${fonts}/${face}.ttf)
+endforeach()
+add_custom_target(quillora-web-fonts ALL DEPENDS ${font_files})
+

@@ -16,14 +16,6 @@ jobs=${JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs
 prefix=$("$root/scripts/web/build-deps.sh" "$cache")
 
-fonts=$build/fonts
-mkdir -p "$fonts"
-python3 "$root/scripts/web/glyphs.py" "$root" > "$fonts/glyphs.txt"
-for face in DejaVuSans DejaVuSans-Bold; do
-  pyftsubset "/usr/share/fonts/truetype/dejavu/$face.ttf" --text-file="$fonts/glyphs.txt" \
-    --layout-features='*' --drop-tables+=FFTM --output-file="$fonts/$face.ttf"
-done
-
 emcmake cmake 2>/dev/null -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DQUILLORA_WERROR="$([ "${CI:-}" = true ] && echo ON || echo OFF)" \
   -DQUILLORA_WEB_PREFIX="$prefix" >/dev/null
