@@ -120,3 +120,89 @@ foreach(face DejaVuSans DejaVuSans-Bold)
 endforeach()
 add_custom_target(quillora-web-fonts ALL DEPENDS ${font_files})
 
+# The site, a step per file, so a change redoes only what depends on it: the icons and the
+# backdrop's colours, the program and the two bundles of data compressed (each with a
+# description of where it lies in the site), the page and the manifest, and last the worker
+# stamped with every other file's hash.
+set(site ${CMAKE_BINARY_DIR}/site)
+file(MAKE_DIRECTORY ${site})
+set(assemble ${CMAKE_SOURCE_DIR}/scripts/web/assemble-site.mjs)
+set(icons ${site}/icon-192.png ${site}/icon-512.png ${site}/icon-maskable-512.png)
+set(colours ${CMAKE_BINARY_DIR}/colours.txt)
+add_custom_command(OUTPUT ${icons} ${colours}
+  COMMAND sh -c "node \"$0\" \"$1\" >\"$2\"" $<TARGET_FILE:quillora-web-icons> ${site} ${colours}
+  DEPENDS quillora-web-icons
+  COMMENT "Drawing the web app's icons"
+  VERBATIM)
+
+set(site_files ${icons})
+set(site_descriptions)
+# Adds the description KEY of a site file: its step writes it, the page step reads it.
+function(quillora_site_file key)
+  set(description ${CMAKE_BINARY_DIR}/site-files/${key}.json)
+  set(description ${description} PARENT_SCOPE)
+  set(site_descriptions ${site_descriptions} ${key}=${description} PARENT_SCOPE)
+endfunction()
+
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/site-files)
+foreach(program script:quillora.js wasm:quillora.wasm)
+  string(REPLACE ":" ";" program ${program})
+  list(GET program 0 key)
+  list(GET program 1 name)
+  quillora_site_file(${key})
+  add_custom_command(OUTPUT ${site}/${name}.gz ${description}
+    COMMAND node ${assemble} compress ${CMAKE_BINARY_DIR}/${name} ${site} ${description}
+    DEPENDS quillora ${assemble}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND site_files ${site}/${name}.gz)
+endforeach()
+
+# The data in two bundles: what the main menu and the first packs need, and the bigger packs,
+# fetched after the first picture. Each file is PATH=FILE: its path in the program's files and
+# the file here.
+set(start_bundle /resources/LevelPar.json=${CMAKE_SOURCE_DIR}/resources/LevelPar.json)
+foreach(pack 1 2)
+  list(APPEND start_bundle
+    /resources/LevelPacks/levelpack${pack}=${CMAKE_SOURCE_DIR}/resources/LevelPacks/levelpack${pack})
+endforeach()
+foreach(face DejaVuSans DejaVuSans-Bold)
+  list(APPEND start_bundle /usr/share/fonts/truetype/dejavu/${face}.ttf=${fonts}/${face}.ttf)
+endforeach()
+set(later_bundle)
+foreach(pack 3 4 5)
+  list(APPEND later_bundle
+    /resources/LevelPacks/levelpack${pack}=${CMAKE_SOURCE_DIR}/resources/LevelPacks/levelpack${pack})
+endforeach()
+foreach(name start later)
+  quillora_site_file(${name})
+  set(inputs ${${name}_bundle})
+  list(TRANSFORM inputs REPLACE "^[^=]*=" "")
+  add_custom_command(OUTPUT ${site}/${name}.bundle.gz ${description}
+    BYPRODUCTS ${CMAKE_BINARY_DIR}/${name}.bundle
+    COMMAND node ${assemble} bundle ${CMAKE_BINARY_DIR}/${name}.bundle ${site} ${description} ${${name}_bundle}
+    DEPENDS ${inputs} ${assemble}
+    COMMENT "Bundling and compressing the ${name} data"
+    VERBATIM)
+  list(APPEND site_files ${site}/${name}.bundle.gz)
+endforeach()
+
+set(page_sources web/index.html web/boot.js web/manifest.webmanifest)
+list(TRANSFORM page_sources PREPEND ${CMAKE_SOURCE_DIR}/)
+set(descriptions ${site_descriptions})
+list(TRANSFORM descriptions REPLACE "^[^=]*=" "")
+add_custom_command(OUTPUT ${site}/index.html ${site}/manifest.webmanifest
+  COMMAND node ${assemble} page ${CMAKE_SOURCE_DIR} ${site} ${colours} ${site_descriptions}
+  DEPENDS ${page_sources} ${descriptions} ${colours} ${assemble}
+  COMMENT "Writing the page"
+  VERBATIM)
+list(APPEND site_files ${site}/index.html ${site}/manifest.webmanifest)
+
+# Last, once every other file is in place: the service worker and the build's hashes.
+set(worker ${CMAKE_SOURCE_DIR}/web/sw.js)
+add_custom_command(OUTPUT ${site}/sw.js
+  COMMAND node ${CMAKE_SOURCE_DIR}/scripts/web/stamp-worker.mjs ${worker} ${site}
+  DEPENDS ${worker} ${site_files} ${CMAKE_SOURCE_DIR}/scripts/web/stamp-worker.mjs
+  COMMENT "Stamping the service worker"
+  VERBATIM)
+add_custom_target(quillora-site ALL DEPENDS ${site}/sw.js)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # make web: the game for the browser as a static site in build-web/site. Installs what the
-# machine lacks, builds the libraries once into a prefix outside the clone, then compiles only
-# the game.
+# machine lacks, builds the libraries once into a prefix outside the clone, then builds only
+# what changed of the game and its site (each of the site's steps is the build's own, see
+# cmake/Web.cmake).
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cache=${QUILLORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quillora}
@@ -22,13 +23,4 @@ emcmake cmake 2>/dev/null -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Min
 # Quiet unless it fails, and then with the compiler's own words.
 cmake --build "$build" -j "$jobs" >"$build/compile.log" || { cat "$build/compile.log" >&2; exit 1; }
 
-site=$build/site
-rm -rf "$site"
-mkdir -p "$site"
-# The app's icons, and the palette's backdrop colours for the manifest and the page.
-colours=$(node "$build/quillora-web-icons.js" "$site")
-read -r theme background <<<"$colours"
-node "$root/scripts/web/assemble-site.mjs" "$root" "$build" "$site" "$theme" "$background"
-# Last, once every other file is in place: the service worker and the build's hashes.
-node "$root/scripts/web/stamp-worker.mjs" "$root/web/sw.js" "$site"
-echo "$site"
+echo "$build/site"
