@@ -44,7 +44,7 @@ public:
         GridContainerLayout::Screen Screen;
         bool TrailerRecorderPresent = false;
         // None: turned on a landscape screen when that shows bigger cells.
-        std::optional<bool> QuarterTurn;
+        std::optional<bool> QuarterTurn = std::nullopt;
     };
 
     struct Result {
