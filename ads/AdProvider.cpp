@@ -108,12 +108,12 @@ void AdProvider::TellGameSound() {
 }
 
 void AdProvider::BlockGame() {
-    _gameEngine->GamePlayBlocked = true;
+    _playBlock = _gameEngine->PlayBlocker.Hold();
     if (_audioController) _audioController->Mute();
 }
 
 void AdProvider::ReleaseGame() {
-    _gameEngine->GamePlayBlocked = false;
+    _playBlock.Release();
     if (_audioController) _audioController->UnMute();
 }
 

@@ -9,6 +9,7 @@
 #include "ads/InterstitialAdStatus.h"
 #include "ads/RewardedAdStatus.h"
 #include "ads/RewardedListener.h"
+#include "engine/ScopedHold.h"
 #include "platform/Component.h"
 
 namespace Game {
@@ -75,6 +76,7 @@ private:
     float _rewardedRetryAfter = 0;
     bool _adsEnabled = true;
     std::optional<bool> _toldGameSound;
+    ScopedHold _playBlock;
 };
 
 }  // namespace Engine::Ad

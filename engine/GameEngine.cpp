@@ -103,8 +103,6 @@ Platform::Coroutine GameEngine::LoadSceneCoroutine(std::string name) {
 Platform::Coroutine GameEngine::UnloadCurrentSceneCoroutine() {
     auto operation = Platform::SceneManager::Instance().UnloadAsync(_currentScene);
     while (!operation->IsDone()) co_await Platform::NextFrame();
-    // A dialog left open in the unloaded scene can no longer clear the block itself.
-    GamePlayBlocked = false;
 }
 
 Platform::Coroutine GameEngine::OpenLevelMenuCoroutine() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/PlayBlocker.h"
 #include "engine/PrefsManager.h"
 #include "hints/HintCountManager.h"
 #include "levels/LevelPack.h"
@@ -29,8 +30,9 @@ public:
     std::unique_ptr<Engine::PrefsManager> PrefsManager;
     std::unique_ptr<Engine::AskForRateManager> AskForRateManager;
 
-    // True while a dialog or a full-screen ad is up; board input is ignored then.
-    bool GamePlayBlocked = false;
+    // Held by each dialog and full-screen ad while it is up; board input is ignored then.
+    Engine::PlayBlocker PlayBlocker;
+    bool GamePlayBlocked() const { return PlayBlocker.Blocked(); }
 
     void OpenLevelMenu();
     void StartGame(const LevelPack::LevelPack& levelPack, int level);

@@ -355,7 +355,7 @@ void GameController::OnMenuButtonClick() {
 
 void GameController::OnBackClick() {
     if (MenuBar && MenuBar->GetGameObject().ActiveSelf()) return;  // the menu bar takes the key itself
-    if (_gameEngine && _gameEngine->GamePlayBlocked) return;       // so does a dialog or an ad on top
+    if (_gameEngine && _gameEngine->GamePlayBlocked()) return;     // so does a dialog or an ad on top
     PlayClick();
     OpenMenuBar();
 }

@@ -33,7 +33,7 @@ void TouchController::Update() {
 }
 
 bool TouchController::PlayerMayAct() const {
-    return !(_gameEngine && _gameEngine->GamePlayBlocked) && !(SwapController && SwapController->Swapping) &&
+    return !(_gameEngine && _gameEngine->GamePlayBlocked()) && !(SwapController && SwapController->Swapping) &&
            !(HintController && HintController->ApplyingHint());
 }
 

@@ -20,7 +20,7 @@ void BaseDialog::Show() {
     GetGameObject().SetActive(true);
     _animator->SetTrigger("Show");
     DialogBackdrop->Show();
-    if (_gameEngine) _gameEngine->GamePlayBlocked = true;
+    if (_gameEngine) _playBlock = _gameEngine->PlayBlocker.Hold();
 }
 
 void BaseDialog::Close() {
@@ -35,7 +35,7 @@ Platform::Coroutine BaseDialog::CloseCoroutine() {
     DialogBackdrop->Hide();
     co_await Platform::WaitUntil([this] { return _animator->IsInState(HideState); });
     co_await Platform::WaitUntil([this] { return _animator->IsInState(IdleState); });
-    if (_gameEngine) _gameEngine->GamePlayBlocked = false;
+    _playBlock.Release();
     Visible = false;
     _closing = false;
     GetGameObject().SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ScopedHold.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -48,6 +49,7 @@ private:
     Game::AudioController* _audioController = nullptr;
     Platform::Animator* _animator = nullptr;
     bool _closing = false;
+    ScopedHold _playBlock;
 };
 
 }  // namespace Engine::Dialog

@@ -132,11 +132,11 @@ TEST_F(AdProviderTest, WhileAnAdIsOnScreenTheGameIsBlockedAndMuted) {
     host->Step(3);
     EXPECT_EQ(status->Status, InterstitialAdStatusEnum::SHOWING);
     EXPECT_NE(Panel(), nullptr);
-    EXPECT_TRUE(Engine().GamePlayBlocked);
+    EXPECT_TRUE(Engine().GamePlayBlocked());
     EXPECT_TRUE(Muted());
     Advance(5);
     ASSERT_TRUE(StepUntil([&] { return status->Status == InterstitialAdStatusEnum::CLOSED; }));
-    EXPECT_FALSE(Engine().GamePlayBlocked);
+    EXPECT_FALSE(Engine().GamePlayBlocked());
     EXPECT_FALSE(Muted());
     EXPECT_EQ(Panel(), nullptr);
 }
@@ -162,10 +162,10 @@ TEST_F(AdProviderTest, EveryShowEndsAndReleasesTheGame) {
         }
         auto status = Ads().ShowInterstitialAd();
         EXPECT_EQ(status->Status, InterstitialAdStatusEnum::SHOWING) << c.name;
-        EXPECT_TRUE(Engine().GamePlayBlocked) << c.name;
+        EXPECT_TRUE(Engine().GamePlayBlocked()) << c.name;
         realNow += 1;  // past the early close
         EXPECT_TRUE(StepUntil([&] { return status->Status == InterstitialAdStatusEnum::CLOSED; })) << c.name;
-        EXPECT_FALSE(Engine().GamePlayBlocked) << c.name;
+        EXPECT_FALSE(Engine().GamePlayBlocked()) << c.name;
         EXPECT_FALSE(Muted()) << c.name;
         host.reset();
     }
@@ -181,7 +181,7 @@ TEST_F(AdProviderTest, AShowWhoseEndNeverComesIsEndedByTheGame) {
     EXPECT_EQ(status->Status, InterstitialAdStatusEnum::SHOWING);
     Advance(2);
     EXPECT_EQ(status->Status, InterstitialAdStatusEnum::CLOSED);
-    EXPECT_FALSE(Engine().GamePlayBlocked);
+    EXPECT_FALSE(Engine().GamePlayBlocked());
     host->Step();
     EXPECT_EQ(Panel(), nullptr) << "the stuck ad is released";
     // The next ad loads and shows as usual.
@@ -232,7 +232,7 @@ TEST_F(AdProviderTest, WithAdsOffNothingStartsAndRewardedAdsAnswerAsNotLoaded) {
     EXPECT_EQ(status->Status, RewardedAdStatusEnum::CLOSED);
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(listener.rewards, 0);
-    EXPECT_FALSE(Engine().GamePlayBlocked);
+    EXPECT_FALSE(Engine().GamePlayBlocked());
 }
 
 }  // namespace

@@ -113,14 +113,14 @@ TEST_F(InterstitialSchedule, ShowingLastsFromShowToTheAdsEndAndNothingLoadsMeanw
     EXPECT_TRUE(Cover().GetGameObject().ActiveSelf());
     ASSERT_TRUE(StepUntil([this] { return Panel() != nullptr; }));
     EXPECT_TRUE(Cover().Displayed) << "the ad comes only once the cover is in";
-    EXPECT_TRUE(Engine().GamePlayBlocked);
+    EXPECT_TRUE(Engine().GamePlayBlocked());
     const int requests = Network().LoadRequests();
     GameSeconds(40);
     EXPECT_TRUE(Displayer().Showing);
     EXPECT_EQ(Network().LoadRequests(), requests);
     realNow += 2;
     ASSERT_TRUE(StepUntil([this] { return !Displayer().Showing; }));
-    EXPECT_FALSE(Engine().GamePlayBlocked);
+    EXPECT_FALSE(Engine().GamePlayBlocked());
     ASSERT_TRUE(StepUntil([this] { return !Cover().GetGameObject().ActiveSelf(); }));
     EXPECT_FALSE(Cover().Displayed);
 }

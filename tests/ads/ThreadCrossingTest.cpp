@@ -33,7 +33,7 @@ TEST_F(ThreadCrossing, AThousandLoadAndShowCyclesFromTheNetworksThread) {
             ASSERT_TRUE(StepUntil([&] { return status->Status == RewardedAdStatusEnum::CLOSED; })) << "cycle " << i;
         }
         ++closed;
-        EXPECT_FALSE(Engine().GamePlayBlocked);
+        EXPECT_FALSE(Engine().GamePlayBlocked());
     }
     EXPECT_EQ(closed, cycles);
     EXPECT_EQ(Network().LoadRequests(), cycles);

@@ -193,13 +193,20 @@ TEST_F(SceneFlow, AGameSceneWithoutItsControllersStartsNoLevelThere) {
     EXPECT_TRUE(store.HasKey("save_state")) << "a level that was never tried is not dropped";
 }
 
-TEST_F(SceneFlow, UnloadingAScreenClearsTheGamePlayBlock) {
+// Stands for a dialog left open on the screen the player leaves.
+class OpenDialog : public Platform::Component {
+public:
+    Engine::ScopedHold hold;
+};
+
+TEST_F(SceneFlow, UnloadingAScreenLetsGoOfWhatItsDialogsHeld) {
     StartWith({"Game"});
     host.Step();
-    Engine().GamePlayBlocked = true;  // a dialog left open when the player leaves
+    GameObject::Find("GameRoot")->AddComponent<OpenDialog>().hold = Engine().PlayBlocker.Hold();
+    ASSERT_TRUE(Engine().GamePlayBlocked());
     Engine().ExitToMainMenu();
     ASSERT_TRUE(StepUntilSettled());
-    EXPECT_FALSE(Engine().GamePlayBlocked);
+    EXPECT_FALSE(Engine().GamePlayBlocked());
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 namespace ExtrasTests {
 namespace {
 
-class Undo : public testing::Test, public ExtrasScene {};
+class Undo : public testing::Test, public ExtrasScene {
+public:
+    // What a dialog or an ad holds while it is up.
+    Engine::ScopedHold playBlock;
+};
 
 TEST_F(Undo, SeveralUndosTakeTheSwapsBackLatestFirstAndStoreEachBoard) {
     OpenLevel(ParPack, 1);
@@ -162,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](Undo& t) {
                                 const auto free = t.Movable();
                                 t.SwapAndSettle({free[0], free[1]});
-                                t.Engine().GamePlayBlocked = true;
+                                t.playBlock = t.Engine().PlayBlocker.Hold();
                             }},
                     OffCase{"OnceSolved", ParPack,
                             [](Undo& t) {

@@ -50,7 +50,7 @@ TEST_F(Hint, TheBackKeyClosesTheDialogAndLeavesTheLevelUnpaused) {
         EXPECT_TRUE(Platform::Input::BackTaken());
         EXPECT_TRUE(StepUntil([&] { return !Shown(name); }, 120)) << name;
         EXPECT_FALSE(Object("MenuBar").ActiveSelf()) << name;
-        EXPECT_FALSE(Engine().GamePlayBlocked) << name;
+        EXPECT_FALSE(Engine().GamePlayBlocked()) << name;
         Back();
         EXPECT_TRUE(Object("MenuBar").ActiveSelf()) << name;
         Back();
@@ -216,8 +216,8 @@ TEST_F(Hint, AnAdClosedEarlyGivesNothing) {
     PressHint();
     Hints().WatchRewardedAd();
     // The ad blocks play while it is up; the offer's own close unblocks it first.
-    ASSERT_TRUE(StepUntil([] { return Engine::GameEngine::Get()->GamePlayBlocked && Panel(); }));
-    ASSERT_TRUE(StepUntil([] { return !Engine::GameEngine::Get()->GamePlayBlocked; }));
+    ASSERT_TRUE(StepUntil([] { return Engine::GameEngine::Get()->GamePlayBlocked() && Panel(); }));
+    ASSERT_TRUE(StepUntil([] { return !Engine::GameEngine::Get()->GamePlayBlocked(); }));
     host.Step(30);
     EXPECT_FALSE(Shown("HintRewardDialog"));
     EXPECT_EQ(Count().GetCount(), 0);

@@ -92,7 +92,7 @@ TEST_F(Dialogs, StayVisibleAndBlockPlayUntilTheHideAnimationHasEnded) {
     BaseDialog& dialog = Dialog("First");
     Animator& animator = *dialog.GetComponent<Animator>();
     dialog.Show();
-    EXPECT_TRUE(bed.Engine().GamePlayBlocked);
+    EXPECT_TRUE(bed.Engine().GamePlayBlocked());
     bed.host.Step(30);
     dialog.Close();
 
@@ -104,13 +104,13 @@ TEST_F(Dialogs, StayVisibleAndBlockPlayUntilTheHideAnimationHasEnded) {
         if (animator.IsInState(BaseDialog::HideState)) {
             ++framesInHide;
             EXPECT_TRUE(dialog.Visible);
-            EXPECT_TRUE(bed.Engine().GamePlayBlocked);
+            EXPECT_TRUE(bed.Engine().GamePlayBlocked());
         }
         ASSERT_LT(framesInHide, 120) << "never reached " << BaseDialog::IdleState;
     }
     EXPECT_GT(framesInHide, 3) << "the hide animation plays over several frames";
     EXPECT_EQ(stateBefore, BaseDialog::IdleState) << "released only once the resting state is reached";
-    EXPECT_FALSE(bed.Engine().GamePlayBlocked);
+    EXPECT_FALSE(bed.Engine().GamePlayBlocked());
     EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
 }
 

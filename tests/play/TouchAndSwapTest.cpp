@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/DragThresholdRecalculator.h"
+#include "menus/BaseDialog.h"
 #include "tests/play/PlayScene.h"
 
 namespace PlayTests {
@@ -123,15 +124,33 @@ TEST_F(TouchAndSwap, TouchesThatAreRefusedLeaveTheSelection) {
 }
 
 TEST_F(TouchAndSwap, NoTouchIsTakenWhilePlayIsBlockedOrCellsFly) {
-    play.Engine().GamePlayBlocked = true;
+    Engine::ScopedHold hold = play.Engine().PlayBlocker.Hold();
     play.TapHex(a);
     EXPECT_FALSE(play.Touch().Cell1) << "blocked";
-    play.Engine().GamePlayBlocked = false;
+    hold.Release();
     play.TapHex(a);
     play.TapHex(b);
     const Position other = swaps[1].first;
     play.TapHex(other);
     EXPECT_FALSE(play.Touch().Cell1) << "while the swap runs";
+}
+
+// Whichever of two dialogs closes first, the board stays out of reach until the other has gone.
+TEST_F(TouchAndSwap, TwoDialogsUpAtOnceKeepTouchesOffUntilTheSecondHasClosed) {
+    auto& first = play.Get<Engine::Dialog::BaseDialog>("HintInstructionDialog");
+    auto& second = play.Get<Engine::Dialog::BaseDialog>("NoAdDialog");
+    first.Show();
+    second.Show();
+    play.host.Step(30);
+    first.Close();
+    ASSERT_TRUE(play.host.StepUntil([&] { return !first.Visible; }));
+    ASSERT_TRUE(second.Visible);
+    play.TapHex(a);
+    EXPECT_FALSE(play.Touch().Cell1) << "the second dialog is still up";
+    second.Close();
+    ASSERT_TRUE(play.host.StepUntil([&] { return !second.Visible; }));
+    play.TapHex(a);
+    EXPECT_TRUE(play.Touch().Cell1) << "both have closed";
 }
 
 TEST_F(TouchAndSwap, WithLockedTouchCoordsOnlyThatCellIsTaken) {

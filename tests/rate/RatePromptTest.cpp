@@ -35,7 +35,7 @@ TEST_P(RateAnswer, IsStoredOpensWhatItShouldReportsItselfAndCloses) {
     ASSERT_TRUE(bed.WaitForConsentFlow());
     bed.host.Step(30);
     ASSERT_TRUE(bed.PromptShown());
-    EXPECT_TRUE(Engine::GameEngine::Get()->GamePlayBlocked);
+    EXPECT_TRUE(Engine::GameEngine::Get()->GamePlayBlocked());
 
     if (GetParam().byBackKey)
         bed.host.PressBack();
@@ -47,7 +47,7 @@ TEST_P(RateAnswer, IsStoredOpensWhatItShouldReportsItselfAndCloses) {
 
     ASSERT_TRUE(bed.host.StepUntil([&] { return !bed.RateDialog().Visible; }));
     EXPECT_FALSE(Platform::GameObject::Find(View::Name)->ActiveSelf());
-    EXPECT_FALSE(Engine::GameEngine::Get()->GamePlayBlocked);
+    EXPECT_FALSE(Engine::GameEngine::Get()->GamePlayBlocked());
     EXPECT_TRUE(bed.WaitForRequest(StatsServer::EventTarget("rate_ask", {"answer", GetParam().answer})));
 }
 

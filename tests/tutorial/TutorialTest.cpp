@@ -109,7 +109,7 @@ TEST_F(TutorialScript, LevelTwoGivesOneFreeHintAndKeepsTheButtonHidden) {
     TapHintButton();
     host.Step(5);
     EXPECT_FALSE(Hints().ApplyingHint());
-    EXPECT_FALSE(Engine().GamePlayBlocked);
+    EXPECT_FALSE(Engine().GamePlayBlocked());
 
     TapAndFollow(First);
     EXPECT_FALSE(Touch().Enabled());
