@@ -109,11 +109,14 @@ void AdProvider::TellGameSound() {
 
 void AdProvider::BlockGame() {
     _playBlock = _gameEngine->PlayBlocker.Hold();
+    // The ad's own close is the way out of it: the back key must not reach what is under it.
+    _onTop = _gameEngine->BackStack.Push([] {});
     if (_audioController) _audioController->Mute();
 }
 
 void AdProvider::ReleaseGame() {
     _playBlock.Release();
+    _onTop.Release();
     if (_audioController) _audioController->UnMute();
 }
 

@@ -77,6 +77,7 @@ private:
     bool _adsEnabled = true;
     std::optional<bool> _toldGameSound;
     ScopedHold _playBlock;
+    ScopedHold _onTop;
 };
 
 }  // namespace Engine::Ad

@@ -4,6 +4,7 @@
 #include "game/GameController.h"
 #include "levels/LevelPacks.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
@@ -49,6 +50,12 @@ void GameEngine::Start() {
         return;
     }
     if (!_currentScene.IsLoaded()) Navigate(LoadSceneCoroutine(SceneNames::MainMenu));
+}
+
+// Only a press that something on the stack answers is taken: on the bare main menu a page
+// leaves on it.
+void GameEngine::Update() {
+    if (Platform::Input::BackCameUp() && BackStack.AnswerBack()) Platform::Input::BackUp();
 }
 
 void GameEngine::FindCurrentScene() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/BackStack.h"
 #include "engine/PlayBlocker.h"
 #include "engine/PrefsManager.h"
 #include "hints/HintCountManager.h"
@@ -33,6 +34,8 @@ public:
     // Held by each dialog and full-screen ad while it is up; board input is ignored then.
     Engine::PlayBlocker PlayBlocker;
     bool GamePlayBlocked() const { return PlayBlocker.Blocked(); }
+    // The one answerer of the back key, for every screen.
+    Engine::BackStack BackStack;
 
     void OpenLevelMenu();
     void StartGame(const LevelPack::LevelPack& levelPack, int level);
@@ -49,6 +52,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void FindCurrentScene();

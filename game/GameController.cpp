@@ -27,7 +27,6 @@
 #include "levels/TutorialLevels.h"
 #include "menus/SafeAreaAdjuster.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/LastingStorage.h"
 #include "platform/LateFiles.h"
 #include "platform/Log.h"
@@ -96,12 +95,10 @@ void GameController::Awake() {
     _interstitialAdDisplayer = Engine::Ad::InterstitialAdDisplayer::Get();
     if (HexGrid) _solutionChecker = std::make_unique<Solution::SolutionChecker>(*HexGrid);
     _statsSender = StatsClient::StatsSender::Get();
+    if (_gameEngine) _screenOnBack = _gameEngine->BackStack.Push([this] { OnMenuButtonClick(); });
 }
 
-void GameController::Update() {
-    if (Platform::Input::BackUp()) OnBackClick();
-    _time += Platform::Time::DeltaTime();
-}
+void GameController::Update() { _time += Platform::Time::DeltaTime(); }
 
 void GameController::StartLevel(const Engine::LevelPack::LevelPack& levelPack, int level) {
     _levelPack = levelPack;
@@ -143,6 +140,7 @@ void GameController::StartLevel(bool saved) {
     if (LevelLabel) LevelLabel->SetText(_levelPack->Name + " " + std::to_string(_level));
     if (LoadErrorPanel) LoadErrorPanel->SetActive(false);
     _solved = false;
+    _finishCardOnBack.Release();
     SetTouchEnabled(true);
     BuildBoard(loaded->level);
     if (UndoController) UndoController->OnLevelStarted(loaded->file, loaded->restored);
@@ -263,6 +261,7 @@ void GameController::FinishLevel() {
         NextLevelButton->SetLastLevel(IsLastLevel());
         NextLevelButton->Show();
     }
+    if (_gameEngine) _finishCardOnBack = _gameEngine->BackStack.Push([this] { OnNextLevelClick(); });
     // Once the card and the button are up, where the screen's shape has put them.
     if (FinishPlacement) FinishPlacement->Place();
     if (HexGridContainer && HexGrid) HexGridContainer->LeaveRoomForFinish();
@@ -349,13 +348,6 @@ Platform::Coroutine GameController::NextLevelCoroutine() {
 }
 
 void GameController::OnMenuButtonClick() {
-    PlayClick();
-    OpenMenuBar();
-}
-
-void GameController::OnBackClick() {
-    if (MenuBar && MenuBar->GetGameObject().ActiveSelf()) return;  // the menu bar takes the key itself
-    if (_gameEngine && _gameEngine->GamePlayBlocked()) return;     // so does a dialog or an ad on top
     PlayClick();
     OpenMenuBar();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ScopedHold.h"
 #include "levels/Level.h"
 #include "levels/LevelPack.h"
 #include "platform/Component.h"
@@ -85,7 +86,6 @@ public:
 
     void OnNextLevelClick();
     void OnMenuButtonClick();
-    void OnBackClick();
     void OnLevelMenuClick();
 
     const Engine::LevelPack::LevelPack& GetLevelPack() const { return *_levelPack; }
@@ -144,6 +144,10 @@ private:
     // A solved board takes no swap and is never finished twice.
     bool _solved = false;
     bool _movingOn = false;
+    // Under everything on top the back key opens the menu bar, as the menu button does; over a
+    // solved level the finish card answers it with its own way out.
+    Engine::ScopedHold _screenOnBack;
+    Engine::ScopedHold _finishCardOnBack;
 };
 
 }  // namespace Game

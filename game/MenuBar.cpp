@@ -5,7 +5,6 @@
 #include "game/UndoController.h"
 #include "menus/SettingsDialog.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/anim/Animator.h"
 
 namespace Game::MenuBar {
@@ -16,20 +15,12 @@ void MenuBar::Awake() {
     _audioController = AudioController::Get();
 }
 
-// Over the settings dialog the back key closes the dialog, which then hands back to play.
-void MenuBar::Update() {
-    if (!Platform::Input::BackUp()) return;
-    if (SettingsDialog && SettingsDialog->Visible())
-        SettingsDialog->Close();
-    else
-        Close();
-}
-
 void MenuBar::Show() {
     CanResumeGame = false;
     GetGameObject().SetActive(true);
     _animator->SetTrigger("Show");
     _closing = false;
+    if (_gameEngine) _onTop = _gameEngine->BackStack.Push([this] { Close(); });
 }
 
 void MenuBar::Close() {
@@ -73,8 +64,8 @@ void MenuBar::OnRestartClick() {
 
 void MenuBar::OnSettingsClick() {
     PlayClick();
-    // The menu bar is on its way out: the back key and a second tap must not close it again
-    // while the settings dialog is up.
+    // The menu bar steps aside: the back key and a second tap must not close it while the
+    // settings dialog is up.
     if (_closing) return;
     _closing = true;
     StartCoroutine(OnSettingsClickCoroutine());
@@ -84,12 +75,14 @@ Platform::Coroutine MenuBar::OnSettingsClickCoroutine() {
     _animator->SetTrigger("Hide");
     SettingsDialog->Show(false);
     co_await Platform::WaitUntil([this] { return !SettingsDialog || !SettingsDialog->IsActiveAndEnabled(); });
-    Deactivate();
+    // The settings dialog was opened from here: closing it comes back here, not to the level.
+    Show();
 }
 
 void MenuBar::Deactivate() {
     GetGameObject().SetActive(false);
     CanResumeGame = true;
+    _onTop.Release();
 }
 
 }  // namespace Game::MenuBar

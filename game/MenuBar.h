@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ScopedHold.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/Ref.h"
@@ -48,7 +49,6 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
     Platform::Coroutine CloseCoroutine();
@@ -60,6 +60,7 @@ private:
     Engine::GameEngine* _gameEngine = nullptr;
     Game::AudioController* _audioController = nullptr;
     bool _closing = false;
+    Engine::ScopedHold _onTop;
 };
 
 }  // namespace Game::MenuBar

@@ -20,7 +20,6 @@
 #include "hints/NoHintsLeftDialog.h"
 #include "hints/TutorialController.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/Services.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ui/Text.h"
@@ -38,20 +37,8 @@ void HintController::Awake() {
 
 // An ad is kept ready only once the hints have run out.
 void HintController::Update() {
-    if (Platform::Input::BackCameUp() && CloseOpenDialog()) Platform::Input::BackUp();
     if (!_earnsHints && _rewardAdLoadingEnabled && _gameEngine && _gameEngine->HintCountManager->GetCount() == 0)
         LoadRewardedAd();
-}
-
-bool HintController::CloseOpenDialog() {
-    const Platform::Ref<Engine::Dialog::BaseDialog> dialogs[] = {HintInstructionDialog, NoHintsLeftDialog,
-                                                                 HintRewardDialog, NoAdDialog};
-    for (const auto& dialog : dialogs)
-        if (dialog && dialog->Visible) {
-            dialog->Close();
-            return true;
-        }
-    return false;
 }
 
 void HintController::LoadRewardedAd() {

@@ -85,9 +85,6 @@ protected:
     void Update() override;
 
 private:
-    // The back key closes whichever of the flow's dialogs is up, as its button would; false
-    // when none is.
-    bool CloseOpenDialog();
     bool IgnoresPresses() const;
     bool TutorialRunning() const;
     void StartHint();

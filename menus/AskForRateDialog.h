@@ -18,6 +18,8 @@ public:
     void OnYesClick();
     void OnAskAgainClick();
     void OnNoClick();
+    // The back key asks again later, as "Later" does.
+    void OnBackKey() override { OnAskAgainClick(); }
 
 protected:
     void Awake() override;

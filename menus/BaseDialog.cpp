@@ -20,7 +20,9 @@ void BaseDialog::Show() {
     GetGameObject().SetActive(true);
     _animator->SetTrigger("Show");
     DialogBackdrop->Show();
-    if (_gameEngine) _playBlock = _gameEngine->PlayBlocker.Hold();
+    if (!_gameEngine) return;
+    _playBlock = _gameEngine->PlayBlocker.Hold();
+    _onTop = _gameEngine->BackStack.Push([this] { OnBackKey(); });
 }
 
 void BaseDialog::Close() {
@@ -36,6 +38,7 @@ Platform::Coroutine BaseDialog::CloseCoroutine() {
     co_await Platform::WaitUntil([this] { return _animator->IsInState(HideState); });
     co_await Platform::WaitUntil([this] { return _animator->IsInState(IdleState); });
     _playBlock.Release();
+    _onTop.Release();
     Visible = false;
     _closing = false;
     GetGameObject().SetActive(false);

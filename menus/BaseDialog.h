@@ -35,6 +35,8 @@ public:
     void Show();
     // Plays the click; ignored while the dialog is hidden or already closing.
     void Close();
+    // What the back key does while this dialog is on top.
+    virtual void OnBackKey() { Close(); }
 
 protected:
     BaseDialog() = default;
@@ -50,6 +52,7 @@ private:
     Platform::Animator* _animator = nullptr;
     bool _closing = false;
     ScopedHold _playBlock;
+    ScopedHold _onTop;
 };
 
 }  // namespace Engine::Dialog

@@ -5,7 +5,6 @@
 #include "menus/LevelPacksPanel.h"
 #include "menus/LevelsPanel.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/ui/Text.h"
 
 namespace LevelMenu {
@@ -20,10 +19,9 @@ void LevelMenuController::Awake() {
     _audioController = Game::AudioController::Get();
 }
 
-void LevelMenuController::Start() { EnterLevelPackSelection(); }
-
-void LevelMenuController::Update() {
-    if (Platform::Input::BackUp()) OnBackClick();
+void LevelMenuController::Start() {
+    if (_gameEngine) _screenOnBack = _gameEngine->BackStack.Push([this] { OnBackClick(); });
+    EnterLevelPackSelection();
 }
 
 void LevelMenuController::EnterLevelPackSelection() {

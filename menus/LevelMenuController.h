@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ScopedHold.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -44,7 +45,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void Update() override;
 
 private:
     void EnterLevelPackSelection();
@@ -52,6 +52,7 @@ private:
 
     Engine::GameEngine* _gameEngine = nullptr;
     Game::AudioController* _audioController = nullptr;
+    Engine::ScopedHold _screenOnBack;
     bool _levelSelect = false;
 };
 

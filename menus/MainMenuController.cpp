@@ -8,7 +8,6 @@
 #include "menus/SettingsDialog.h"
 #include "menus/StoreLinks.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/Services.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelSaveStateSaver.h"
@@ -23,11 +22,7 @@ void MainMenuController::Awake() {
 
 void MainMenuController::Start() { UpdateStartButton(); }
 
-void MainMenuController::Update() {
-    // Only a press that closes something is taken: on the bare menu a page leaves on it.
-    if (Platform::Input::BackCameUp() && OnBackKey()) Platform::Input::BackUp();
-    AskForRateAndroid();
-}
+void MainMenuController::Update() { AskForRateAndroid(); }
 
 std::optional<std::string> MainMenuController::SavedLevelLabel(const Engine::LevelSaveState::LevelSaveState& state) {
     for (const auto& pack : Engine::LevelPack::LevelPacks::GetLevelPacks())
@@ -67,12 +62,14 @@ void MainMenuController::OnAboutClick() {
     if (_audioController) _audioController->PlayClickUi();
     MenuButtons->SetActive(false);
     AboutPanel->GetGameObject().SetActive(true);
+    if (_gameEngine) _aboutOnTop = _gameEngine->BackStack.Push([this] { OnAboutCloseClick(); });
 }
 
 void MainMenuController::OnAboutCloseClick() {
     if (_audioController) _audioController->PlayClickUi();
     MenuButtons->SetActive(true);
     AboutPanel->GetGameObject().SetActive(false);
+    _aboutOnTop.Release();
 }
 
 void MainMenuController::OnSettingsClick() {
@@ -86,20 +83,6 @@ void MainMenuController::AskForRateAndroid() {
     if (!_handledRateAsking && AskForRateDialog && _gameEngine && _gameEngine->AskForRateManager->CanAskForRate())
         AskForRateDialog->Show();
     _handledRateAsking = true;
-}
-
-// The rate prompt can come up over an open dialog or panel, so it is asked first; a dialog
-// that is still closing keeps the key, so one press never closes two things.
-bool MainMenuController::OnBackKey() {
-    if (AskForRateDialog && AskForRateDialog->Visible)
-        AskForRateDialog->OnAskAgainClick();
-    else if (SettingsDialog && SettingsDialog->Visible())
-        SettingsDialog->Close();
-    else if (AboutPanel && AboutPanel->GetGameObject().ActiveSelf())
-        OnAboutCloseClick();
-    else
-        return false;
-    return true;
 }
 
 }  // namespace MainMenu

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ScopedHold.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -47,10 +48,6 @@ public:
     void OnSettingsClick();
     // Considers the rate prompt once per visit, as soon as ads are allowed.
     void AskForRateAndroid();
-    // The screen itself has no back action: the back key answers whatever is on top of it,
-    // the rate prompt with "Later", the settings dialog and the about panel by closing them.
-    // False when nothing is open.
-    bool OnBackKey();
 
     // What the start button says for a saved level: its pack's name and number; none when the
     // state names no level of the catalog (the button then keeps its own label).
@@ -66,6 +63,8 @@ private:
 
     Engine::GameEngine* _gameEngine = nullptr;
     Game::AudioController* _audioController = nullptr;
+    // The screen itself has no back action: the back key closes the about panel while it is up.
+    Engine::ScopedHold _aboutOnTop;
     bool _startSavedGame = false;
     bool _handledRateAsking = false;
 };

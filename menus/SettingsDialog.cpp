@@ -2,6 +2,7 @@
 
 #include "board/ColorBlindMarks.h"
 #include "board/Settings.h"
+#include "engine/GameEngine.h"
 #include "game/AudioController.h"
 #include "menus/DialogBackdrop.h"
 #include "platform/GameObject.h"
@@ -23,6 +24,7 @@ void SettingsDialog::Awake() {
     _audioController = Game::AudioController::Get();
     _animator = GetComponent<Platform::Animator>();
     _statsSender = StatsClient::StatsSender::Get();
+    _gameEngine = Engine::GameEngine::Get();
     AdsTypeText->SetText("Privacy settings");
 }
 
@@ -30,6 +32,7 @@ void SettingsDialog::Show(bool canShowAdSettings) {
     if (_visible) return;
     _visible = true;
     GetGameObject().SetActive(true);
+    if (_gameEngine) _onTop = _gameEngine->BackStack.Push([this] { Close(); });
     DialogBackdrop->Show();
     _animator->SetTrigger("Show");
 
@@ -110,6 +113,7 @@ Platform::Coroutine SettingsDialog::CloseCoroutine() {
     co_await Platform::WaitUntil([this] { return _animator->IsInState(IdleState); });
     _visible = false;
     _closing = false;
+    _onTop.Release();
     _soundTestCountown = 0;
     GetGameObject().SetActive(false);
 }

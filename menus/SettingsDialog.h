@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/ScopedHold.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -21,6 +22,9 @@ class DialogBackdrop;
 }
 namespace StatsClient {
 class StatsSender;
+}
+namespace Engine {
+class GameEngine;
 }
 
 namespace MainMenu {
@@ -87,6 +91,8 @@ private:
     Game::AudioController* _audioController = nullptr;
     Platform::Animator* _animator = nullptr;
     StatsClient::StatsSender* _statsSender = nullptr;
+    Engine::GameEngine* _gameEngine = nullptr;
+    Engine::ScopedHold _onTop;
     float _soundTestCountown = 0;
     bool _disableChanges = false;
     bool _visible = false;

@@ -66,8 +66,8 @@ TEST_F(MenuBarTest, ATouchOnTheBackdropCloses) {
     EXPECT_TRUE(play.Touch().Enabled());
 }
 
-// The dialog closes by its button or by the back key; either way play goes on at once, with
-// the menu bar gone and never reopened by the same press.
+// The dialog closes by its button or by the back key; either way the menu bar it was opened
+// from comes back, and play goes on only once that is closed too.
 class MenuBarSettings : public MenuBarTest, public testing::WithParamInterface<bool> {
 protected:
     void CloseTheDialog() {
@@ -78,7 +78,7 @@ protected:
     }
 };
 
-TEST_P(MenuBarSettings, ReturnStraightToPlayWithoutThePrivacyEntry) {
+TEST_P(MenuBarSettings, ReturnToTheMenuBarWithoutThePrivacyEntry) {
     play.Back();
     play.host.Step(20);
     ASSERT_TRUE(play.Tap("Settings"));
@@ -88,14 +88,16 @@ TEST_P(MenuBarSettings, ReturnStraightToPlayWithoutThePrivacyEntry) {
     EXPECT_FALSE(play.Object("SettingsDialog/Panel/AdSettings").ActiveSelf());
     EXPECT_FALSE(play.MenuBar().CanResumeGame);
     CloseTheDialog();
-    EXPECT_FALSE(play.Touch().Enabled()) << "play waits for the dialog's hide animation";
+    ASSERT_TRUE(play.host.StepUntil([&] { return !dialog.Visible(); }));
+    play.host.Step(30);
+    EXPECT_TRUE(MenuOpen());
+    EXPECT_FALSE(play.MenuBar().CanResumeGame);
+    EXPECT_FALSE(play.Touch().Enabled());
+    ASSERT_TRUE(play.Tap("Resume"));
     ASSERT_TRUE(play.host.StepUntil([&] { return play.MenuBar().CanResumeGame; }));
     play.host.Step();
-    EXPECT_FALSE(dialog.Visible());
     EXPECT_FALSE(MenuOpen());
     EXPECT_TRUE(play.Touch().Enabled());
-    play.host.Step(30);
-    EXPECT_FALSE(MenuOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(ClosedBy, MenuBarSettings, testing::Bool(),
