@@ -9,8 +9,13 @@ WERROR  := $(if $(filter true,$(CI)),ON,OFF)
 deps:
 	@scripts/deps.sh
 
+# The build takes Debian's flags and hardening, as debian/rules does, so that `make deb` packs
+# this very build, tested, instead of compiling the game again.
+include debian/buildflags.mk
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DQUILLORA_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DQUILLORA_WERROR=$(WERROR) \
+	  "-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -73,12 +78,12 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The Debian package $(BUILD)/quillora_<version>_<arch>.deb, made from the install tree with
-# dpkg-deb; the metainfo's screenshots, taken by the game's own scripts, land in
+# The Debian package $(BUILD)/quillora_<version>_<arch>.deb, made by dpkg-buildpackage and
+# debian/ from this build; the metainfo's screenshots, taken by the game's own scripts, land in
 # $(BUILD)/screenshots for publishing beside it.
 .PHONY: deb deb-check
 deb: build
-	@scripts/packages.sh dpkg-dev binutils
+	@scripts/packages.sh dpkg-dev debhelper
 	@cmake --build $(BUILD) --target quillora-screenshots >/dev/null
 	@scripts/deb/build.sh $(BUILD)
 

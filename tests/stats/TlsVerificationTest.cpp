@@ -32,8 +32,7 @@ public:
         }();
         _pid = fork();
         if (_pid == 0) {
-            freopen("/dev/null", "w", stdout);
-            freopen("/dev/null", "w", stderr);
+            if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
             execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", _port.c_str(), "-cert", cert.c_str(),
                    "-key", key.c_str(), static_cast<char*>(nullptr));
             _exit(127);
