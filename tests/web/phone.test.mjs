@@ -150,7 +150,7 @@ test('a level turned with the phone is laid out again at the new size and plays 
     `the cell at ${moved.x},${moved.y} is off the turned page`);
   await game.run([...firstLevelScript.solve, 'locate Next']);
 
-  await game.run(['key back', 'wait 1', 'tap-text Main Menu', 'wait 1.5']);
+  await game.run(['tap-text Menu', 'wait 1', 'tap-text Main Menu', 'wait 1.5']);
   const levels = await game.locate('Levels');
   assert.ok(levels.x < turned.width && levels.y < turned.height, `Levels at ${levels.x},${levels.y}`);
   await game.tapText('Levels');
