@@ -66,7 +66,7 @@ void HexGridContainer::FitToScreenAgain() {
 }
 
 GridContainerLayout::Result HexGridContainer::Layout() const {
-    return GridContainerLayout::Fit({Positions(), ScreenNow(), TrailerLayout, std::nullopt});
+    return GridContainerLayout::Fit({Positions(), ScreenNow(), TrailerLayout});
 }
 
 void HexGridContainer::Apply(const GridContainerLayout::Result& layout, float seconds) {

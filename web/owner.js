@@ -47,12 +47,13 @@
     }
   }
 
-  function showElsewhere() {
+  // The splash says where the game is (with "Play here"), or goes back to its bar.
+  function showElsewhere(shown = true) {
     document.getElementById('splash').classList.remove('gone');
-    document.getElementById('splash-progress').hidden = true;
-    document.getElementById('splash-status').hidden = true;
-    document.getElementById('elsewhere').hidden = false;
-    document.getElementById('play-here').focus();
+    document.getElementById('splash-progress').hidden = shown;
+    document.getElementById('splash-status').hidden = shown;
+    document.getElementById('elsewhere').hidden = !shown;
+    if (shown) document.getElementById('play-here').focus();
   }
 
   // This copy gives the game up: it saves (unless its lock was taken, when it may no longer
@@ -99,9 +100,7 @@
     if (await hold({ signal: reloading.signal })) return;
     showElsewhere();
     await new Promise((chosen) => { page.takeOver = chosen; });
-    document.getElementById('elsewhere').hidden = true;
-    document.getElementById('splash-progress').hidden = false;
-    document.getElementById('splash-status').hidden = false;
+    showElsewhere(false);
     await takeOver();
   };
   document.getElementById('play-here').addEventListener('click', () => page.takeOver && page.takeOver());

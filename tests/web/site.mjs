@@ -68,15 +68,14 @@ export async function serveStatic(dir, answer = () => false) {
 
 // A static server that compresses what it sends, as most hosts do: gzip on the fly for a client
 // that accepts it.
-export async function serveGzip(dir) {
-  const plain = await serveStatic(dir, (request, response, file) => {
+export function serveGzip(dir) {
+  return serveStatic(dir, (request, response, file) => {
     if (!/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) return false;
     response.writeHead(200, { 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream',
       'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
     createReadStream(file).pipe(createGzip()).pipe(response);
     return true;
   });
-  return plain;
 }
 
 // Python's own static server, for a server that is not ours.
