@@ -54,11 +54,11 @@ void UndoController::OnLevelStarted(const Engine::LevelPack::Level& file, bool r
     _file = file;
     _started = true;
     _history.clear();
-    _par = _trailerRecorder ? std::nullopt : Engine::LevelPars::Shipped().For(pack.Id, level);
+    _par = _trailerRecorder ? std::nullopt : Engine::LevelPars::Of(pack.Id, level);
     _swapsKnown = true;
     SetSwaps(0);
     if (!restored) return;
-    const auto stored = Engine::Progress::LevelSwapsSaver::Load(Platform::Services::Preferences());
+    const auto stored = Engine::Progress::LevelSwapsSaver::Load(Platform::Services::Preferences(), pack.Id);
     _swapsKnown = stored && stored->LevelPackId == pack.Id && stored->Level == level;
     if (_swapsKnown) SetSwaps(stored->Swaps);
 }

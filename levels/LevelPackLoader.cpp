@@ -4,12 +4,16 @@
 
 #include "levels/LevelPackError.h"
 #include "levels/LevelPackSerializer.h"
+#include "levels/MadeLevelShelf.h"
 #include "platform/ResourceError.h"
 #include "platform/TextResources.h"
 
 namespace Engine::LevelPack {
 
+// A made level is at hand in memory; it has no file.
 Level LevelPackLoader::Load(std::string_view levelPackId, std::int32_t level) {
+    if (const MadeLevelPack* made = MadeLevelShelf::Find(std::string(levelPackId)); made && level == 0)
+        return made->Level;
     const std::string pack = "level pack \"" + std::string(levelPackId) + "\", ";
     std::string text;
     try {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "levels/LevelPacks.h"
+#include "levels/MadeLevelShelf.h"
 #include "platform/Log.h"
 #include "platform/TextResources.h"
 
@@ -157,6 +158,12 @@ std::optional<int> LevelPars::For(const std::string& levelPackId, int level) con
         return std::nullopt;
     }
     return pack->second[level - 1];
+}
+
+std::optional<int> LevelPars::Of(const std::string& levelPackId, int level) {
+    if (const LevelPack::MadeLevelPack* made = LevelPack::MadeLevelShelf::Find(levelPackId))
+        return level == 1 ? std::optional<int>(made->Par) : std::nullopt;
+    return Shipped().For(levelPackId, level);
 }
 
 }  // namespace Engine

@@ -37,6 +37,9 @@ public:
 
     bool Empty() const { return _pars.empty(); }
 
+    // The par of any level in play: a made level's own, a shipped one's from the shipped table.
+    static std::optional<int> Of(const std::string& levelPackId, int level);
+
 private:
     std::map<std::string, std::vector<int>, std::less<>> _pars;
 };

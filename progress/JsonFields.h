@@ -7,20 +7,25 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace Engine::JsonFields {
 
-inline std::int32_t AsInt(const nlohmann::json& value, std::int32_t fallback = 0) {
-    if (!value.is_number_integer()) return fallback;
+// None unless the value is a whole number within 32 bits.
+inline std::optional<std::int32_t> ExactInt(const nlohmann::json& value) {
+    constexpr auto low = std::numeric_limits<std::int32_t>::min(), high = std::numeric_limits<std::int32_t>::max();
+    if (!value.is_number_integer()) return std::nullopt;
     if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int32_t>::max())
-                   ? static_cast<std::int32_t>(value.get<std::uint64_t>())
-                   : fallback;
+        return value.get<std::uint64_t>() <= std::uint64_t(high)
+                   ? std::optional(static_cast<std::int32_t>(value.get<std::uint64_t>()))
+                   : std::nullopt;
     const auto wide = value.get<std::int64_t>();
-    const bool fits =
-        wide >= std::numeric_limits<std::int32_t>::min() && wide <= std::numeric_limits<std::int32_t>::max();
-    return fits ? static_cast<std::int32_t>(wide) : fallback;
+    return wide >= low && wide <= high ? std::optional(static_cast<std::int32_t>(wide)) : std::nullopt;
+}
+
+inline std::int32_t AsInt(const nlohmann::json& value, std::int32_t fallback = 0) {
+    return ExactInt(value).value_or(fallback);
 }
 
 inline std::int32_t Int(const nlohmann::json& object, const char* key, std::int32_t fallback = 0) {
