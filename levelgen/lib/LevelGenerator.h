@@ -58,9 +58,10 @@ public:
     LevelGenerator(const PackPlan& plan, std::uint64_t seed);
 
     GeneratedLevel Generate(const LevelRequest& request) const;
+    // One attempt of Generate, drawn from its own seed: the level, or why it fell short.
+    std::optional<GeneratedLevel> Attempt(const LevelRequest& request, int attempt, std::string& retryReason) const;
 
 private:
-    std::optional<GeneratedLevel> Attempt(const LevelRequest& request, int attempt, std::string& retryReason) const;
     BoardShape ShapeFor(const LevelRequest& request, int cells, Rng& rng) const;
     static Engine::LevelPack::Level Draw(const PathPicture& picture, Rng& rng);
     std::string AddAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng,
