@@ -1,7 +1,7 @@
 // How long the device takes to make a level: for each size and grade, the time to make it in
 // one call (median and worst over the seeds), the attempts it took, and the longest single step
 // when the work is spread in the smallest slices; then the grades of a year of daily levels.
-// Prints Markdown tables. Usage: quillora-made-level-figures [LEVELS] [YEAR]
+// Prints Markdown tables. Usage: quillora-made-level-figures [LEVELS] [YEAR] [SIZE 0..4]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,10 +53,13 @@ Figures Measure(int size, int grade, int levels) {
     return figures;
 }
 
-void PrintTimes(int levels) {
+void PrintTimes(int levels, int onlySize) {
     std::printf("| size | grade | median | worst | attempts, median / most | longest step | off grade |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (int size = 0; size < 5; ++size) {
+        if (onlySize >= 0 && size != onlySize) {
+            continue;
+        }
         for (int grade : MadeLevels::GradesFor(size)) {
             Figures figures = Measure(size, grade, levels);
             std::sort(figures.Attempts.begin(), figures.Attempts.end());
@@ -99,7 +102,10 @@ void PrintDailyGrades(int year) {
 int main(int argc, char** argv) {
     const int levels = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const int year = argc > 2 ? std::atoi(argv[2]) : 2027;
-    PrintTimes(levels);
-    PrintDailyGrades(year);
+    const int onlySize = argc > 3 ? std::atoi(argv[3]) : -1;
+    PrintTimes(levels, onlySize);
+    if (onlySize < 0) {
+        PrintDailyGrades(year);
+    }
     return 0;
 }

@@ -27,6 +27,8 @@ struct LevelRequest {
     // the second (locking cells until it is so).
     Technique AtLeast = Technique::NakedSingle;
     Technique AtMost = Technique::NothingFitsBeside;
+    // Search steps a proof of uniqueness may take before the attempt is given up.
+    std::int64_t ProofNodeLimit = 200'000;
 };
 
 struct GeneratedLevel {
@@ -53,7 +55,6 @@ struct GeneratedLevel {
 class LevelGenerator {
 public:
     static constexpr int MaxAttempts = 400;
-    static constexpr std::int64_t ProofNodeLimit = 200'000;
 
     LevelGenerator(const PackPlan& plan, std::uint64_t seed);
 

@@ -19,6 +19,8 @@ namespace {
 // Attempts that must match the grade asked for; after them the nearest grade made so far is
 // taken.
 constexpr int GradeAttempts = 120;
+// A board whose proof runs long is given up for the next: the player waits for it.
+constexpr std::int64_t ProofNodeLimit = 20'000;
 
 PackPlan PlanFor(int size) {
     const std::vector<PackPlan> plans = PackPlan::All();
@@ -35,6 +37,7 @@ LevelRequest RequestFor(const MadeLevelSpec& spec, const PackPlan& plan) {
     Rng rng(Rng::Mix(spec.Seed, static_cast<std::uint64_t>(spec.Size), static_cast<std::uint64_t>(spec.Grade)));
     LevelRequest request{LevelKind::Regular, 0, rng.Between(plan.MinCells, plan.MaxCells), 0};
     std::tie(request.AtLeast, request.AtMost) = GradeScale::TechniquesFor(spec.Grade);
+    request.ProofNodeLimit = ProofNodeLimit;
     return request;
 }
 
