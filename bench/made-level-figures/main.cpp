@@ -73,8 +73,8 @@ void PrintTimes(int levels, int onlySize) {
 }
 
 bool IsDay(int year, int month, int day) {
-    const int days[] = {31, (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28,
-                        31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int days[] = {
+        31, (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return day <= days[month - 1];
 }
 
@@ -90,8 +90,9 @@ void PrintDailyGrades(int year) {
             ++grades[maker.Result().Grade];
         }
     }
-    std::printf("\nDaily levels of %d: %zu days, made in %.1f ms median, %.1f ms worst\n\n| grade | days |\n|---|---|\n",
-                year, times.size(), Median(times), *std::max_element(times.begin(), times.end()));
+    std::printf(
+        "\nDaily levels of %d: %zu days, made in %.1f ms median, %.1f ms worst\n\n| grade | days |\n|---|---|\n", year,
+        times.size(), Median(times), *std::max_element(times.begin(), times.end()));
     for (const auto& [grade, days] : grades) {
         std::printf("| %d | %d |\n", grade, days);
     }
