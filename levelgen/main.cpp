@@ -1,6 +1,7 @@
 // quillora-levelgen: writes the five level packs from a seed, or proves the shipped ones.
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,10 @@
 #include <thread>
 #include <vector>
 
+#include "levelgen/lib/LevelMaker.h"
 #include "levelgen/lib/LevelProof.h"
+#include "levelgen/lib/MadeLevelPack.h"
+#include "levelgen/lib/MadeLevels.h"
 #include "levelgen/lib/PackFiles.h"
 #include "levelgen/lib/PackGenerator.h"
 #include "levelgen/lib/PackGoals.h"
@@ -37,11 +41,16 @@ constexpr const char* Usage =
     "       quillora-levelgen --verify [--resources DIR] [--pack ID] [--jobs N]\n"
     "       quillora-levelgen --par [--resources DIR] [--jobs N]\n"
     "       quillora-levelgen --grade [--resources DIR] [--pack ID] [--jobs N]\n"
+    "       quillora-levelgen --daily YYYY-MM-DD --out DIR\n"
+    "       quillora-levelgen --endless SIZE GRADE SEED --out DIR\n"
     "Writes LevelPacks/levelpack1..5 into DIR (default: the source tree's resources/LevelPacks);\n"
     "with --verify, proves every level of the packs under DIR/LevelPacks uniquely solvable, able\n"
     "to be worked out by deduction alone and within the packs' goals, and DIR/LevelPar.json right;\n"
     "with --par, writes DIR/LevelPar.json, the fewest swaps that solve each level of those packs;\n"
-    "with --grade, prints the technique and rounds each level needs and each pack's summary.\n";
+    "with --grade, prints the technique and rounds each level needs and each pack's summary;\n"
+    "with --daily or --endless, writes the one level the game makes for that day, or of that\n"
+    "size (tiny, small, medium, large, huge, or 0..4), grade (1..5, as the size allows) and seed\n"
+    "(0..2^64-1), as a one-level pack named by the level's id into DIR.\n";
 
 struct Options {
     bool Verify = false;
@@ -51,6 +60,7 @@ struct Options {
     std::filesystem::path Out = QUILLORA_RESOURCES_DIR "/LevelPacks";
     std::filesystem::path Resources = QUILLORA_RESOURCES_DIR;
     std::optional<std::string> Pack;
+    std::optional<MadeLevelSpec> Made;
     int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 };
 
@@ -59,8 +69,37 @@ struct Options {
     std::exit(2);
 }
 
+std::uint64_t WholeNumber(const std::string& text) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        throw std::invalid_argument(text);
+    }
+    return std::stoull(text);
+}
+
+int SizeNamed(const std::string& text) {
+    const std::vector<PackPlan> plans = PackPlan::All();
+    for (const PackPlan& plan : plans) {
+        std::string name = plan.Name;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (text == name || text == std::to_string(plan.Index)) {
+            return plan.Index;
+        }
+    }
+    throw std::invalid_argument(text);
+}
+
+CalendarDay DayNamed(const std::string& text) {
+    const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-';
+    if (!shaped) {
+        throw std::invalid_argument(text);
+    }
+    return {static_cast<int>(WholeNumber(text.substr(0, 4))), static_cast<int>(WholeNumber(text.substr(5, 2))),
+            static_cast<int>(WholeNumber(text.substr(8, 2)))};
+}
+
 Options Parse(int argc, char** argv) {
     Options options;
+    bool outGiven = false;
     for (int index = 1; index < argc; ++index) {
         const std::string option = argv[index];
         auto value = [&]() -> std::string {
@@ -80,6 +119,14 @@ Options Parse(int argc, char** argv) {
                 options.Seed = std::stoull(value());
             } else if (option == "--out") {
                 options.Out = value();
+                outGiven = true;
+            } else if (option == "--daily") {
+                options.Made = MadeLevels::Daily(DayNamed(value()));
+            } else if (option == "--endless") {
+                const int size = SizeNamed(value());
+                const std::uint64_t grade = WholeNumber(value());
+                options.Made = MadeLevels::Endless(size, static_cast<int>(std::min<std::uint64_t>(grade, 99)),
+                                                   WholeNumber(value()));
             } else if (option == "--resources") {
                 options.Resources = value();
             } else if (option == "--pack") {
@@ -93,11 +140,14 @@ Options Parse(int argc, char** argv) {
                 Refuse("unknown option " + option);
             }
         } catch (const std::logic_error&) {
-            Refuse("bad number for " + option);
+            Refuse("bad value for " + option);
         }
     }
-    if (int(options.Verify) + int(options.Par) + int(options.Grade) > 1) {
-        Refuse("--verify, --par and --grade are separate runs");
+    if (int(options.Verify) + int(options.Par) + int(options.Grade) + int(options.Made.has_value()) > 1) {
+        Refuse("--verify, --par, --grade, --daily and --endless are separate runs");
+    }
+    if (options.Made && (!outGiven || options.Pack)) {
+        Refuse("a made level needs --out and no --pack");
     }
     if (options.Par && options.Pack) {
         Refuse("--par writes the pars of every pack");
@@ -399,6 +449,17 @@ int GradeLevels(const Options& options) {
     return failures > 0 ? 1 : 0;
 }
 
+int WriteMadeLevel(const Options& options) {
+    LevelMaker maker(*options.Made);
+    maker.Advance(std::chrono::microseconds::max());
+    const MadeLevel& made = maker.Result();
+    PackFiles::Write(options.Out, made.Spec.Id, MadeLevelPack::Text(made));
+    std::printf("%s: %s, %zu tiles, grade %d, par %d, written to %s\n", made.Spec.Id.c_str(),
+                PackPlan::All()[static_cast<std::size_t>(made.Spec.Size)].Name.c_str(), made.Level.Cells.size(),
+                made.Grade, made.Par, (options.Out / made.Spec.Id).string().c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -409,6 +470,9 @@ int main(int argc, char** argv) {
         }
         if (options.Grade) {
             return GradeLevels(options);
+        }
+        if (options.Made) {
+            return WriteMadeLevel(options);
         }
         return options.Verify ? Verify(options) : Generate(options);
     } catch (const std::exception& error) {

@@ -159,7 +159,7 @@ bool DeductionGrader::Place(State& state, int cell, int kind) const {
 bool DeductionGrader::PlaceNakedSingles(State& state, bool& progress) const {
     std::vector<std::pair<int, int>> singles;
     for (int cell = 0; cell < _board.Size(); ++cell) {
-        if (state.Placed[cell] == Open && state.Candidates[cell].Count() == 1) {
+        if (state.Placed[cell] == Open && state.Candidates[cell].IsSingle()) {
             singles.push_back({cell, state.Candidates[cell].First()});
         }
     }

@@ -245,7 +245,7 @@ std::string LevelGenerator::AddAnchors(const LevelRequest& request, Level& level
     const std::vector<HexPosition> scripted = ScriptedPositions(request.Kind);
     const bool mayLock = request.Kind == LevelKind::Regular || request.Kind == LevelKind::SecondTutorial;
     for (int locks = 0;; ++locks) {
-        const LevelProof::Outcome proof = LevelProof::Prove(level, ProofNodeLimit);
+        const LevelProof::Outcome proof = LevelProof::Prove(level, request.ProofNodeLimit);
         result.SolverNodes += proof.Nodes;
         if (proof.Unique) {
             result.Locks = locks;

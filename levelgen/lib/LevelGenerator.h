@@ -27,6 +27,8 @@ struct LevelRequest {
     // the second (locking cells until it is so).
     Technique AtLeast = Technique::NakedSingle;
     Technique AtMost = Technique::NothingFitsBeside;
+    // Search steps a proof of uniqueness may take before the attempt is given up.
+    std::int64_t ProofNodeLimit = 200'000;
 };
 
 struct GeneratedLevel {
@@ -53,14 +55,14 @@ struct GeneratedLevel {
 class LevelGenerator {
 public:
     static constexpr int MaxAttempts = 400;
-    static constexpr std::int64_t ProofNodeLimit = 200'000;
 
     LevelGenerator(const PackPlan& plan, std::uint64_t seed);
 
     GeneratedLevel Generate(const LevelRequest& request) const;
+    // One attempt of Generate, drawn from its own seed: the level, or why it fell short.
+    std::optional<GeneratedLevel> Attempt(const LevelRequest& request, int attempt, std::string& retryReason) const;
 
 private:
-    std::optional<GeneratedLevel> Attempt(const LevelRequest& request, int attempt, std::string& retryReason) const;
     BoardShape ShapeFor(const LevelRequest& request, int cells, Rng& rng) const;
     static Engine::LevelPack::Level Draw(const PathPicture& picture, Rng& rng);
     std::string AddAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng,

@@ -16,6 +16,8 @@ struct MadeLevel {
     int Par = 0;
     // 1 .. MadeLevels::MostGrade.
     int Grade = 1;
+    // How many boards were drawn before this one was kept.
+    int Attempts = 0;
 };
 
 // Makes one level a little at a time, so a caller without threads can spread the work over

@@ -14,6 +14,12 @@ public:
     bool Contains(int type) const { return (_words[type >> 6] >> (type & 63)) & 1u; }
     bool Empty() const { return (_words[0] | _words[1]) == 0; }
     int Count() const { return std::popcount(_words[0]) + std::popcount(_words[1]); }
+    // Without a count: the default x86-64 target has no popcount instruction, and the solver
+    // asks this in its innermost loop.
+    bool IsSingle() const {
+        const std::uint64_t word = _words[0] | _words[1];
+        return word != 0 && (word & (word - 1)) == 0 && (_words[0] == 0 || _words[1] == 0);
+    }
     bool Intersects(const TypeSet& other) const {
         return ((_words[0] & other._words[0]) | (_words[1] & other._words[1])) != 0;
     }

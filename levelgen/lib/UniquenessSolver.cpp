@@ -163,7 +163,7 @@ bool UniquenessSolver::CountKinds(Domains& domains, std::vector<int>& changed) c
         for (const TypeSet& domain : domains) {
             if (domain.Contains(kind)) {
                 ++candidates;
-                placed += domain.Count() == 1 ? 1 : 0;
+                placed += domain.IsSingle() ? 1 : 0;
             }
         }
         if (candidates < _kindCount[kind] || placed > _kindCount[kind]) {
@@ -176,7 +176,7 @@ bool UniquenessSolver::CountKinds(Domains& domains, std::vector<int>& changed) c
         }
         for (int cell = 0; cell < _board.Size(); ++cell) {
             TypeSet& domain = domains[cell];
-            if (!domain.Contains(kind) || domain.Count() == 1) {
+            if (!domain.Contains(kind) || domain.IsSingle()) {
                 continue;
             }
             if (allPlaced) {
