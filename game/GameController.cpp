@@ -12,6 +12,7 @@
 #include "board/HexGridContainer.h"
 #include "board/SolutionChecker.h"
 #include "engine/GameEngine.h"
+#include "engine/MadeLevelStarter.h"
 #include "game/AudioController.h"
 #include "game/FinishPlacement.h"
 #include "game/FinishedLayer.h"
@@ -24,6 +25,7 @@
 #include "levels/LevelPackError.h"
 #include "levels/LevelPackLoader.h"
 #include "levels/LevelPacks.h"
+#include "levels/MadeLevelShelf.h"
 #include "levels/TutorialLevels.h"
 #include "menus/SafeAreaAdjuster.h"
 #include "platform/GameObject.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/Text.h"
 #include "progress/LevelSaveStateSaver.h"
 #include "progress/LevelSwapsSaver.h"
+#include "progress/MadeLevelResults.h"
 #include "progress/PerfectLevels.h"
 #include "stats/StatsSender.h"
 
@@ -100,10 +103,13 @@ void GameController::Awake() {
 
 void GameController::Update() { _time += Platform::Time::DeltaTime(); }
 
+// A made level's board slot holds only a board of the level on the shelf (it is emptied
+// whenever a new level is made there), so a made level resumes whatever board it holds.
 void GameController::StartLevel(const Engine::LevelPack::LevelPack& levelPack, int level) {
     _levelPack = levelPack;
     _level = level;
-    StartLevel(false);
+    StartLevel(Engine::LevelPack::MadeLevelPack::IsMade(levelPack.Id) &&
+               LevelSaveStateSaver::Load(Platform::Services::Preferences(), levelPack.Id).has_value());
 }
 
 bool GameController::StartSavedLevel() {
@@ -114,7 +120,8 @@ bool GameController::StartSavedLevel() {
     const auto pack =
         std::find_if(packs.begin(), packs.end(), [&](const auto& p) { return p.Id == save->LevelPackId; });
     if (pack == packs.end() || save->Level < 1 || save->Level > pack->Levels) {
-        DeleteSavedState();
+        // From the packs' slot, whatever pack the damaged state names.
+        DeleteSavedState({});
         return false;
     }
     _levelPack = *pack;
@@ -137,7 +144,7 @@ void GameController::StartLevel(bool saved) {
         return;
     }
     if (NextLevelButton) NextLevelButton->Hide();
-    if (LevelLabel) LevelLabel->SetText(_levelPack->Name + " " + std::to_string(_level));
+    if (LevelLabel) LevelLabel->SetText(LevelTitle());
     if (LoadErrorPanel) LoadErrorPanel->SetActive(false);
     _solved = false;
     _finishCardOnBack.Release();
@@ -171,7 +178,7 @@ std::optional<GameController::LoadedLevel> GameController::LoadLevel(bool saved)
     }
     loaded.file = loaded.level;
     if (!saved) return loaded;
-    const auto save = LevelSaveStateSaver::Load(Platform::Services::Preferences());
+    const auto save = LevelSaveStateSaver::Load(Platform::Services::Preferences(), _levelPack->Id);
     if (!save) return loaded;
     loaded.restored = LoadSavedState(loaded.level, *save);
     if (!loaded.restored && _statsSender) _statsSender->Event("corrupted_save");
@@ -226,7 +233,7 @@ void GameController::SaveLevelState() {
     if (UndoController && UndoController->SwapsKnown())
         LevelSwapsSaver::Write(store, {_levelPack->Id, _level, UndoController->Swaps()});
     else
-        LevelSwapsSaver::Delete(store);
+        LevelSwapsSaver::Delete(store, _levelPack->Id);
     LevelSaveStateSaver::Save(store, state);
 }
 
@@ -258,7 +265,8 @@ void GameController::FinishLevel() {
     if (FinishedLayer) FinishedLayer->StartLevelFinishedAnimation();
     if (HexGrid) HexGrid->StartLevelFinishedAnimation();
     if (NextLevelButton) {
-        NextLevelButton->SetLastLevel(IsLastLevel());
+        NextLevelButton->SetLastLevel(IsLastLevel() &&
+                                      _levelPack->Id != Engine::LevelPack::MadeLevelPack::EndlessPackId);
         NextLevelButton->Show();
     }
     if (_gameEngine) _finishCardOnBack = _gameEngine->BackStack.Push([this] { OnNextLevelClick(); });
@@ -268,7 +276,7 @@ void GameController::FinishLevel() {
     RecordResult();
     if (_statsSender) _statsSender->Event("level_finished", {{"level", LevelName(*_levelPack, _level)}});
     if (IsLastLevel())
-        DeleteSavedState();
+        DeleteSavedState(_levelPack->Id);
     else
         SaveLevelStateNextLevel();
 }
@@ -277,6 +285,10 @@ void GameController::FinishLevel() {
 // perfect mark, earned now or on an earlier solve.
 void GameController::RecordResult() {
     const std::int32_t time = SolveTime(_time);
+    if (const auto* made = Engine::LevelPack::MadeLevelShelf::Find(_levelPack->Id)) {
+        RecordMadeResult(*made, time);
+        return;
+    }
     std::int32_t best = time;
     bool earnedHint = false;
     if (_gameEngine && _gameEngine->ProgressManager) {
@@ -292,6 +304,15 @@ void GameController::RecordResult() {
     if (FinishedLayer) FinishedLayer->ShowResult(time, best, perfect.Has(_levelPack->Id, _level), earnedHint);
 }
 
+// A made level is played once for its kind's record; its perfect mark is this solve's alone, as
+// the next level of its kind is another level under the same pack id.
+void GameController::RecordMadeResult(const Engine::LevelPack::MadeLevelPack& made, std::int32_t time) {
+    const auto result = Engine::Progress::MadeLevelResults::Record(Platform::Services::Preferences(), made, time);
+    const bool earnedHint = result.FirstSolve && _gameEngine && EarnHint();
+    const bool perfect = UndoController && UndoController->SolvedPerfectly();
+    if (FinishedLayer) FinishedLayer->ShowResult(time, result.BestSeconds, perfect, earnedHint);
+}
+
 // Where no ad network offers hints, first solves earn them; this runs inside the solve's commit.
 bool GameController::EarnHint() {
     if (Platform::AdSdk::Network() || !_gameEngine->HintCountManager) return false;
@@ -305,10 +326,16 @@ void GameController::SaveLevelStateNextLevel() {
     LevelSaveStateSaver::Save(store, {_levelPack->Id, _level + 1, {}});
 }
 
-void GameController::DeleteSavedState() {
+void GameController::DeleteSavedState(const std::string& levelPackId) {
     auto& store = Platform::Services::Preferences();
-    LevelSwapsSaver::Delete(store);
-    LevelSaveStateSaver::Delete(store);
+    LevelSwapsSaver::Delete(store, levelPackId);
+    LevelSaveStateSaver::Delete(store, levelPackId);
+}
+
+// A made level's pack name names the level itself.
+std::string GameController::LevelTitle() const {
+    if (Engine::LevelPack::MadeLevelPack::IsMade(_levelPack->Id)) return _levelPack->Name;
+    return _levelPack->Name + " " + std::to_string(_level);
 }
 
 std::string GameController::LevelName(const Engine::LevelPack::LevelPack& levelPack, int level) {
@@ -337,7 +364,7 @@ Platform::Coroutine GameController::NextLevelCoroutine() {
         while (_interstitialAdDisplayer->Showing) co_await Platform::NextFrame();
     }
     if (IsLastLevel()) {
-        if (_gameEngine) _gameEngine->OpenLevelMenu();
+        MoveOnFromLastLevel();
         co_return;
     }
     if (FinishedLayer) FinishedLayer->Hide();
@@ -345,6 +372,15 @@ Platform::Coroutine GameController::NextLevelCoroutine() {
     ++_level;
     _movingOn = false;
     StartLevel(false);
+}
+
+// A made level's kind decides what comes after it: the next fresh level, or the main menu.
+void GameController::MoveOnFromLastLevel() {
+    if (Engine::LevelPack::MadeLevelPack::IsMade(_levelPack->Id)) {
+        if (auto* starter = Engine::MadeLevelStarter::Get()) starter->MoveOn(*_levelPack);
+    } else if (_gameEngine) {
+        _gameEngine->OpenLevelMenu();
+    }
 }
 
 void GameController::OnMenuButtonClick() {

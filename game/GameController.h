@@ -8,6 +8,7 @@
 #include "engine/ScopedHold.h"
 #include "levels/Level.h"
 #include "levels/LevelPack.h"
+#include "levels/MadeLevelPack.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/Ref.h"
@@ -125,8 +126,11 @@ private:
     void FinishLevel();
     void SaveLevelStateNextLevel();
     void RecordResult();
+    void RecordMadeResult(const Engine::LevelPack::MadeLevelPack& made, std::int32_t time);
+    void MoveOnFromLastLevel();
+    std::string LevelTitle() const;
     bool EarnHint();
-    void DeleteSavedState();
+    void DeleteSavedState(const std::string& levelPackId);
     void OpenMenuBar();
     void PlayClick();
     Platform::Coroutine NextLevelCoroutine();

@@ -4,6 +4,7 @@
 #include "game/AudioController.h"
 #include "menus/LevelPacksPanel.h"
 #include "menus/LevelsPanel.h"
+#include "menus/MoreLevelsPanel.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 
@@ -27,17 +28,31 @@ void LevelMenuController::Start() {
 void LevelMenuController::EnterLevelPackSelection() {
     HeaderLabel->SetText("Level Packs");
     _levelSelect = false;
-    LevelPacksPanel->GetGameObject().SetActive(true);
-    LevelsPanel->GetGameObject().SetActive(false);
+    _moreLevels = false;
+    ShowOnly(LevelPacksPanel.Get());
     LevelPacksPanel->CreateButtons();
 }
 
 void LevelMenuController::EnterLevelSelection(const Engine::LevelPack::LevelPack& levelPack) {
     HeaderLabel->SetText("Levels");
     _levelSelect = true;
-    LevelPacksPanel->GetGameObject().SetActive(false);
-    LevelsPanel->GetGameObject().SetActive(true);
+    ShowOnly(LevelsPanel.Get());
     LevelsPanel->CreateButtons(levelPack);
+}
+
+// A scene without the chooser (older tests build their own) shows the other two as before.
+void LevelMenuController::ShowOnly(const Platform::Component* panel) {
+    LevelPacksPanel->GetGameObject().SetActive(panel == LevelPacksPanel.Get());
+    LevelsPanel->GetGameObject().SetActive(panel == LevelsPanel.Get());
+    if (MoreLevelsPanel) MoreLevelsPanel->GetGameObject().SetActive(panel == MoreLevelsPanel.Get());
+}
+
+void LevelMenuController::OnMoreLevelsClick() {
+    if (_audioController) _audioController->PlayClickUi();
+    HeaderLabel->SetText("More levels");
+    _moreLevels = true;
+    ShowOnly(MoreLevelsPanel.Get());
+    MoreLevelsPanel->Open();
 }
 
 void LevelMenuController::OnLevelPackClick(const Engine::LevelPack::LevelPack& levelPack) {
@@ -52,7 +67,7 @@ void LevelMenuController::OnLevelClick(const Engine::LevelPack::LevelPack& level
 
 void LevelMenuController::OnBackClick() {
     if (_audioController) _audioController->PlayClickUi();
-    if (_levelSelect)
+    if (_levelSelect || _moreLevels)
         EnterLevelPackSelection();
     else if (_gameEngine)
         _gameEngine->ExitToMainMenu();

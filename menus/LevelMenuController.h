@@ -21,10 +21,11 @@ namespace LevelMenu {
 
 class LevelPacksPanel;
 class LevelsPanel;
+class MoreLevelsPanel;
 
 // The level menu on its "LevelMenuController" object: the pack list first, then the level grid
-// of the chosen pack, under one header; back steps from the grid to the list and from the list
-// to the main menu.
+// of the chosen pack or the chooser of more levels, under one header; back steps from the grid or
+// the chooser to the list and from the list to the main menu.
 class LevelMenuController : public Platform::Component {
 public:
     static LevelMenuController* Get();
@@ -32,10 +33,12 @@ public:
     // Configured.
     Platform::Ref<LevelMenu::LevelPacksPanel> LevelPacksPanel;
     Platform::Ref<LevelMenu::LevelsPanel> LevelsPanel;
+    Platform::Ref<LevelMenu::MoreLevelsPanel> MoreLevelsPanel;
     Platform::Ref<Platform::Text> HeaderLabel;
 
     void OnLevelPackClick(const Engine::LevelPack::LevelPack& levelPack);
     void OnLevelClick(const Engine::LevelPack::LevelPack& levelPack, int level);
+    void OnMoreLevelsClick();
     // The back key and the on-screen back button.
     void OnBackClick();
 
@@ -49,11 +52,13 @@ protected:
 private:
     void EnterLevelPackSelection();
     void EnterLevelSelection(const Engine::LevelPack::LevelPack& levelPack);
+    void ShowOnly(const Platform::Component* panel);
 
     Engine::GameEngine* _gameEngine = nullptr;
     Game::AudioController* _audioController = nullptr;
     Engine::ScopedHold _screenOnBack;
     bool _levelSelect = false;
+    bool _moreLevels = false;
 };
 
 }  // namespace LevelMenu

@@ -1,6 +1,7 @@
 #include "menus/MainMenuController.h"
 
 #include "engine/GameEngine.h"
+#include "engine/MadeLevelStarter.h"
 #include "game/AudioController.h"
 #include "levels/LevelPacks.h"
 #include "menus/AboutPanel.h"
@@ -56,6 +57,11 @@ void MainMenuController::OnStartGameClick() {
 void MainMenuController::OnLevelsClick() {
     if (_audioController) _audioController->PlayClickUi();
     if (_gameEngine) _gameEngine->OpenLevelMenu();
+}
+
+void MainMenuController::OnDailyClick() {
+    if (_audioController) _audioController->PlayClickUi();
+    if (auto* starter = Engine::MadeLevelStarter::Get()) starter->StartDaily();
 }
 
 void MainMenuController::OnAboutClick() {

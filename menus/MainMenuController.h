@@ -43,6 +43,7 @@ public:
 
     void OnStartGameClick();
     void OnLevelsClick();
+    void OnDailyClick();
     void OnAboutClick();
     void OnAboutCloseClick();
     void OnSettingsClick();

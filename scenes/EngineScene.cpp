@@ -5,6 +5,7 @@
 #include "platform/ui/EventSystem.h"
 #include "scenes/AdObjects.h"
 #include "scenes/AudioObjects.h"
+#include "scenes/MadeLevelObjects.h"
 #include "scenes/SafeAreaObjects.h"
 #include "stats/StatsSender.h"
 
@@ -18,6 +19,7 @@ void EngineScene::Build(Platform::Scene& scene) {
     scene.CreateObject("StatsSender").AddComponent<StatsClient::StatsSender>();
     AudioObjects::Build(scene);
     AdObjects::Build(scene);
+    MadeLevelObjects::Build(scene);
     scene.CreateObject("Engine").AddComponent<Engine::GameEngine>();
 }
 

@@ -1,15 +1,18 @@
 #include "scenes/LevelMenuScene.h"
 
 #include "assets/Pictures.h"
+#include "levels/LevelPacks.h"
 #include "menus/LevelButton.h"
 #include "menus/LevelMenuController.h"
 #include "menus/LevelPackButton.h"
 #include "menus/LevelPacksPanel.h"
 #include "menus/LevelsPanel.h"
+#include "menus/MoreLevelsPanel.h"
 #include "menus/SafeAreaAdjuster.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "scenes/MenuStyle.h"
+#include "scenes/MoreLevelsView.h"
 #include "scenes/Palette.h"
 
 namespace Scenes {
@@ -165,6 +168,10 @@ void LevelMenuScene::Build(Platform::Scene& scene) {
     controller.HeaderLabel = &HeaderLabel(canvas, controller, scale);
     controller.LevelPacksPanel = &PacksView(canvas, scene, scale);
     controller.LevelsPanel = &GridView(canvas, scene, scale);
+    controller.MoreLevelsPanel = &MoreLevelsView::Build(canvas, BodyLayout(), scale);
+    const float packsHeight = static_cast<float>(Engine::LevelPack::LevelPacks::GetLevelPacks().size()) *
+                              (PackButtonHeight + PackButtonMargin);
+    MoreLevelsView::BuildOpener(controller.LevelPacksPanel->GetGameObject(), controller, packsHeight + 16, scale);
 }
 
 }  // namespace Scenes

@@ -14,6 +14,7 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/ui/Button.h"
 #include "scenes/AskForRateDialogView.h"
+#include "scenes/DailyPanelView.h"
 #include "scenes/DialogViews.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/Palette.h"
@@ -148,6 +149,8 @@ void MainMenuScene::Build(Platform::Scene& scene) {
     BuildTitle(menu, MenuStyle::HeightAt(canvas, 0.75f), scale);
     controller.MenuButtons = &BuildButtons(menu, controller, MenuStyle::HeightAt(canvas, 0.33f), scale);
     controller.AboutPanel = &BuildAboutPanel(menu, controller, MenuStyle::HeightAt(canvas, 0.33f), scale);
+    // In the room under the buttons, which the about panel covers while it is up.
+    DailyPanelView::Build(*controller.MenuButtons, controller, -(MenuStyle::HeightAt(canvas, 0.33f) - 280) / 2, scale);
 
     Engine::Dialog::DialogBackdrop& backdrop = DialogViews::Backdrop(canvas);
     controller.SettingsDialog = &DialogViews::Settings(canvas, backdrop);

@@ -134,4 +134,21 @@ TEST_F(DailyStore, NothingStoredIsAnEmptyRecordAndNothingIsMoved) {
     EXPECT_FALSE(store.HasKey("daily_record_damaged"));
 }
 
+// Wednesday 6 January 2027, with the Monday before it and a day of the week before solved.
+TEST_F(DailyStore, TheCalendarEndsWithThisWeekAndMarksSolvedDaysTodayAndTheFuture) {
+    DailyRecord record;
+    record.Solve(Plus(-5));
+    record.Solve(Plus(0));
+    DailyRecordSaver::Save(store, record);
+    const DailyProgress progress(store, [] { return Plus(2); });
+    const auto cells = progress.Calendar(4);
+    ASSERT_EQ(cells.size(), 28u);
+    EXPECT_EQ(cells.front().Date, Plus(-21));
+    EXPECT_EQ(cells.back().Date, Plus(6));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int day = static_cast<int>(i) - 21;
+        EXPECT_EQ(cells[i], (DailyProgress::CalendarCell{Plus(day), day == -5 || day == 0, day == 2, day > 2})) << day;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,152 @@
+#include "engine/MadeLevelStarter.h"
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <utility>
+
+#include "engine/GameEngine.h"
+#include "levelgen/lib/LevelMaker.h"
+#include "levels/LevelPacks.h"
+#include "levels/MadeLevelShelf.h"
+#include "platform/GameObject.h"
+#include "platform/LocalDate.h"
+#include "platform/PreferencesStore.h"
+#include "platform/Services.h"
+#include "platform/SideWork.h"
+#include "platform/Time.h"
+#include "platform/ui/Text.h"
+#include "progress/EndlessRecordSaver.h"
+#include "progress/LevelSaveStateSaver.h"
+#include "progress/LevelSwapsSaver.h"
+#include "progress/MadeLevelSaver.h"
+
+namespace Engine {
+
+namespace {
+using LevelPack::MadeLevelPack;
+
+LevelGen::CalendarDay CalendarOf(std::chrono::year_month_day day) {
+    return {static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+            static_cast<int>(static_cast<unsigned>(day.day()))};
+}
+
+std::int32_t DayNumber(std::chrono::year_month_day day) {
+    return static_cast<std::int32_t>(std::chrono::sys_days(day).time_since_epoch().count());
+}
+
+bool HasBoard(const std::string& packId) {
+    return Engine::LevelSaveState::LevelSaveStateSaver::Load(Platform::Services::Preferences(), packId).has_value();
+}
+}  // namespace
+
+MadeLevelStarter* MadeLevelStarter::Get() {
+    Platform::GameObject* object = Platform::GameObject::Find("MadeLevelStarter");
+    return object ? object->GetComponent<MadeLevelStarter>() : nullptr;
+}
+
+void MadeLevelStarter::Awake() { ShowNote("", false); }
+
+std::string MadeLevelStarter::DailyName(LevelGen::CalendarDay day) {
+    static constexpr std::array<const char*, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return "Daily " + std::to_string(day.Day) + " " + months.at(static_cast<std::size_t>(day.Month - 1));
+}
+
+std::string MadeLevelStarter::EndlessName(int size, int seed) {
+    return "Endless " + LevelPack::LevelPacks::GetLevelPacks().at(static_cast<std::size_t>(size)).Name + " " +
+           std::to_string(seed + 1);
+}
+
+// Today's level stored already (started, or solved and played again) is played as it is.
+void MadeLevelStarter::StartDaily() {
+    const auto today = Platform::LocalDate::Today();
+    const LevelGen::MadeLevelSpec spec = LevelGen::MadeLevels::Daily(CalendarOf(today));
+    const auto stored = Progress::MadeLevelSaver::Load(Platform::Services::Preferences(), MadeLevelPack::DailyPackId);
+    if (stored && stored->Id == spec.Id) {
+        Play(*stored);
+        return;
+    }
+    MadeLevelPack pack;
+    pack.PackId = MadeLevelPack::DailyPackId;
+    pack.Name = DailyName(CalendarOf(today));
+    pack.Day = DayNumber(today);
+    Make(spec, std::move(pack), DailyNote);
+}
+
+// A level of the kind left unfinished is resumed; otherwise the kind's next seed makes a new one.
+void MadeLevelStarter::StartEndless(int size, int grade) {
+    auto& store = Platform::Services::Preferences();
+    const auto stored = Progress::MadeLevelSaver::Load(store, MadeLevelPack::EndlessPackId);
+    if (stored && stored->Size == size && stored->AskedGrade == grade && HasBoard(MadeLevelPack::EndlessPackId)) {
+        Play(*stored);
+        return;
+    }
+    Progress::EndlessRecord record = Progress::EndlessRecordSaver::Load(store);
+    const std::int32_t seed = record.TakeSeed({size, grade});
+    Progress::EndlessRecordSaver::Save(store, record);
+    MadeLevelPack pack;
+    pack.PackId = MadeLevelPack::EndlessPackId;
+    pack.Name = EndlessName(size, seed);
+    Make(LevelGen::MadeLevels::Endless(size, grade, static_cast<std::uint64_t>(seed)), std::move(pack), EndlessNote);
+}
+
+void MadeLevelStarter::MoveOn(const LevelPack::LevelPack& levelPack) {
+    const MadeLevelPack* made = LevelPack::MadeLevelShelf::Find(levelPack.Id);
+    if (made && made->PackId == MadeLevelPack::EndlessPackId) {
+        StartEndless(made->Size, made->AskedGrade);
+    } else if (GameEngine* engine = GameEngine::Get()) {
+        engine->ExitToMainMenu();
+    }
+}
+
+// One level at a time: a second request while one is being made is ignored.
+void MadeLevelStarter::Make(LevelGen::MadeLevelSpec spec, MadeLevelPack pack, std::string note) {
+    if (_making) return;
+    _making = true;
+    StartCoroutine(MakeCoroutine(std::move(spec), std::move(pack), std::move(note)));
+}
+
+Platform::Coroutine MadeLevelStarter::MakeCoroutine(LevelGen::MadeLevelSpec spec, MadeLevelPack pack,
+                                                    std::string note) {
+    auto maker = std::make_shared<LevelGen::LevelMaker>(spec);
+    Platform::SideWork work([maker](std::chrono::microseconds budget) { return maker->Advance(budget); });
+    float waited = 0;
+    while (!work.Done()) {
+        co_await Platform::NextFrame();
+        waited += Platform::Time::DeltaTime();
+        if (waited >= NoteDelaySeconds) ShowNote(note, true);
+    }
+    ShowNote("", false);
+    const LevelGen::MadeLevel& made = maker->Result();
+    pack.Id = spec.Id;
+    pack.Size = spec.Size;
+    pack.AskedGrade = spec.Grade;
+    pack.Seed = static_cast<std::int64_t>(spec.Seed);
+    pack.Grade = made.Grade;
+    pack.Par = made.Par;
+    pack.Level = made.Level;
+    Keep(pack);
+    _making = false;
+    Play(pack);
+}
+
+void MadeLevelStarter::ShowNote(const std::string& note, bool shown) {
+    if (MakingNoteLabel && shown) MakingNoteLabel->SetText(note);
+    if (MakingNote) MakingNote->SetActive(shown);
+}
+
+void MadeLevelStarter::Keep(const MadeLevelPack& pack) {
+    auto& store = Platform::Services::Preferences();
+    const Platform::PreferencesStore::Batch together(store);
+    Progress::MadeLevelSaver::Save(store, pack);
+    Progress::LevelSwapsSaver::Delete(store, pack.PackId);
+    LevelSaveState::LevelSaveStateSaver::Delete(store, pack.PackId);
+}
+
+void MadeLevelStarter::Play(const MadeLevelPack& pack) {
+    LevelPack::MadeLevelShelf::Put(pack);
+    if (GameEngine* engine = GameEngine::Get()) engine->StartGame(LevelPack::LevelPack(pack.PackId, pack.Name, 1), 1);
+}
+
+}  // namespace Engine

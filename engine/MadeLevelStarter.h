@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "levelgen/lib/MadeLevels.h"
+#include "levels/LevelPack.h"
+#include "levels/MadeLevelPack.h"
+#include "platform/Component.h"
+#include "platform/Coroutine.h"
+#include "platform/Ref.h"
+
+namespace Platform {
+class GameObject;
+class Text;
+}  // namespace Platform
+
+namespace Engine {
+
+// Opens the levels made on the device: today's level, and endless levels of a chosen size and
+// grade one after another. A level is made off the frame; one that takes longer than a moment
+// shows a note until it is ready. Each kind keeps its level stored beside its board, so a level
+// left unfinished is resumed as it was, and today's level is made only once a day.
+class MadeLevelStarter : public Platform::Component {
+public:
+    static constexpr float NoteDelaySeconds = 0.3f;
+    static constexpr const char* DailyNote = "Making today's level\u2026";
+    static constexpr const char* EndlessNote = "Making a new level\u2026";
+
+    static MadeLevelStarter* Get();
+
+    // Configured: the note and its text, hidden until a level takes long to make.
+    Platform::Ref<Platform::GameObject> MakingNote;
+    Platform::Ref<Platform::Text> MakingNoteLabel;
+
+    void StartDaily();
+    void StartEndless(int size, int grade);
+    // After a made level is solved: the next fresh level of an endless kind; the main menu,
+    // with its calendar, after the level of the day.
+    void MoveOn(const LevelPack::LevelPack& levelPack);
+    bool Making() const { return _making; }
+
+    // "Daily 4 Jan", "Endless Medium 12".
+    static std::string DailyName(LevelGen::CalendarDay day);
+    static std::string EndlessName(int size, int seed);
+
+protected:
+    void Awake() override;
+
+private:
+    void Make(LevelGen::MadeLevelSpec spec, LevelPack::MadeLevelPack pack, std::string note);
+    Platform::Coroutine MakeCoroutine(LevelGen::MadeLevelSpec spec, LevelPack::MadeLevelPack pack, std::string note);
+    void ShowNote(const std::string& note, bool shown);
+    // A new level of its kind replaces the stored one and empties its board slot, in one commit.
+    static void Keep(const LevelPack::MadeLevelPack& pack);
+    static void Play(const LevelPack::MadeLevelPack& pack);
+
+    bool _making = false;
+};
+
+}  // namespace Engine

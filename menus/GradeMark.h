@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace Platform {
+class Image;
+}
+
+namespace Engine {
+
+// A level's grade as a row of small hexes, the first `grade` of them lit: the same mark on the
+// level buttons, the daily and endless levels and the level's header.
+class GradeMark : public Platform::Component {
+public:
+    // Configured: the hexes, lowest step first.
+    std::vector<Platform::Ref<Platform::Image>> Steps;
+    Platform::Color Lit;
+    Platform::Color Unlit;
+
+    // 0 (no grade known) hides the mark.
+    void SetGrade(int grade);
+    int Grade() const { return _grade; }
+
+private:
+    int _grade = 0;
+};
+
+}  // namespace Engine
