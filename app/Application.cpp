@@ -6,6 +6,7 @@
 #include "assets/Sounds.h"
 #include "platform/DataDirectory.h"
 #include "platform/DesktopFit.h"
+#include "platform/LocalDate.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
@@ -34,6 +35,7 @@ Application::Application(const Options& options)
     std::vector<Platform::ScriptCommand> script;
     if (options.scriptFile) script = Platform::ScriptParser::Load(*options.scriptFile);
     if (options.resourcesDir) Platform::TextResources::SetRoot(*options.resourcesDir);
+    Platform::LocalDate::SetToday(options.today);
 
     // Opening the window takes a while: the music is made meanwhile.
     Assets::Sounds::PrepareMusic();

@@ -84,6 +84,19 @@ std::string ToScene(std::string_view text) {
     return std::string(text);
 }
 
+std::chrono::year_month_day ToDate(std::string_view text) {
+    const auto year = Platform::NumberText::Parse<int>(text.substr(0, 4));
+    const auto month = Platform::NumberText::Parse<int>(text.size() == 10 ? text.substr(5, 2) : "");
+    const auto day = Platform::NumberText::Parse<int>(text.size() == 10 ? text.substr(8, 2) : "");
+    const bool dashed = text.size() == 10 && text[4] == '-' && text[7] == '-';
+    if (!dashed || !InRange(year, 1, 9999) || !InRange(month, 1, 12) || !InRange(day, 1, 31))
+        throw BadValue{"expected a date as YYYY-MM-DD"};
+    const std::chrono::year_month_day date{std::chrono::year{*year}, std::chrono::month{unsigned(*month)},
+                                           std::chrono::day{unsigned(*day)}};
+    if (!date.ok()) throw BadValue{"no such day"};
+    return date;
+}
+
 struct OptionSpec {
     std::string_view name;
     std::string_view value;  // what it takes, as shown in help; empty for a switch
@@ -116,6 +129,8 @@ const std::vector<OptionSpec>& Specs() {
         {"--scene", "Game", "open the Game scene at start",
          [](Options& o, std::string_view v) { o.scene = ToScene(v); }},
         {"--trailer", "", "record the trailer level", [](Options& o, std::string_view) { o.trailer = true; }},
+        {"--today", "YYYY-MM-DD", "take this day for today: its level of the day, its calendar",
+         [](Options& o, std::string_view v) { o.today = ToDate(v); }},
         {"--version", "", "print the version and quit", [](Options& o, std::string_view) { o.version = true; }},
         {"--help", "", "print this help and quit", [](Options& o, std::string_view) { o.help = true; }},
     };

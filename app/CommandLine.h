@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ struct Options {
     std::optional<std::filesystem::path> scriptFile;
     std::optional<std::string> scene;  // only "Game"
     bool trailer = false;
+    std::optional<std::chrono::year_month_day> today;
     bool version = false;
     bool help = false;
 

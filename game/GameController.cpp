@@ -27,6 +27,7 @@
 #include "levels/LevelPacks.h"
 #include "levels/MadeLevelShelf.h"
 #include "levels/TutorialLevels.h"
+#include "menus/GradeMark.h"
 #include "menus/SafeAreaAdjuster.h"
 #include "platform/GameObject.h"
 #include "platform/LastingStorage.h"
@@ -145,6 +146,7 @@ void GameController::StartLevel(bool saved) {
     }
     if (NextLevelButton) NextLevelButton->Hide();
     if (LevelLabel) LevelLabel->SetText(LevelTitle());
+    if (GradeMark) GradeMark->SetGrade(Engine::LevelPack::MadeLevelShelf::GradeOf(_levelPack->Id, _level));
     if (LoadErrorPanel) LoadErrorPanel->SetActive(false);
     _solved = false;
     _finishCardOnBack.Release();

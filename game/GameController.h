@@ -19,7 +19,8 @@ class Text;
 }
 namespace Engine {
 class GameEngine;
-}
+class GradeMark;
+}  // namespace Engine
 namespace Engine::Ad {
 class InterstitialAdDisplayer;
 }
@@ -61,6 +62,7 @@ public:
     Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
     Platform::Ref<Game::MenuBar::NextLevelButton> NextLevelButton;
     Platform::Ref<Platform::Text> LevelLabel;
+    Platform::Ref<Engine::GradeMark> GradeMark;
     Platform::Ref<Game::MenuBar::FinishedLayer> FinishedLayer;
     Platform::Ref<Game::MenuBar::FinishPlacement> FinishPlacement;
     Platform::Ref<Game::MenuBar::MenuBar> MenuBar;

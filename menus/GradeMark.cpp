@@ -7,7 +7,7 @@ namespace Engine {
 
 void GradeMark::SetGrade(int grade) {
     _grade = grade;
-    GetGameObject().SetActive(grade > 0);
+    (Shown ? *Shown : GetGameObject()).SetActive(grade > 0);
     for (std::size_t step = 0; step < Steps.size(); ++step)
         if (Steps[step]) Steps[step]->Color = static_cast<int>(step) < grade ? Lit : Unlit;
 }

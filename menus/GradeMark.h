@@ -7,8 +7,9 @@
 #include "platform/Ref.h"
 
 namespace Platform {
+class GameObject;
 class Image;
-}
+}  // namespace Platform
 
 namespace Engine {
 
@@ -20,6 +21,8 @@ public:
     std::vector<Platform::Ref<Platform::Image>> Steps;
     Platform::Color Lit;
     Platform::Color Unlit;
+    // What shows and hides with the mark: its own object unless set.
+    Platform::Ref<Platform::GameObject> Shown;
 
     // 0 (no grade known) hides the mark.
     void SetGrade(int grade);

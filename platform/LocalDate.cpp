@@ -4,7 +4,17 @@
 
 namespace Platform {
 
+namespace {
+std::optional<std::chrono::year_month_day>& GivenToday() {
+    static std::optional<std::chrono::year_month_day> day;
+    return day;
+}
+}  // namespace
+
+void LocalDate::SetToday(std::optional<std::chrono::year_month_day> day) { GivenToday() = day; }
+
 std::chrono::year_month_day LocalDate::Today() {
+    if (GivenToday()) return *GivenToday();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

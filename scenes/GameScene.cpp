@@ -20,6 +20,7 @@
 #include "hints/HintController.h"
 #include "hints/TutorialController.h"
 #include "hints/TutorialFinger.h"
+#include "menus/GradeMark.h"
 #include "menus/SafeAreaAdjuster.h"
 #include "menus/SettingsDialog.h"
 #include "platform/Services.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/DialogViews.h"
+#include "scenes/GradeMarkView.h"
 #include "scenes/HintViews.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/Palette.h"
@@ -58,6 +60,9 @@ constexpr float HeaderIconSize = 40;
 constexpr float TitleInset = HeaderEdge + 2 * HeaderButtonWidth + HeaderButtonGap + 16;
 constexpr float LevelLabelSize = 56;
 constexpr float SwapCountSize = 36;
+constexpr float GradeTabWidth = 170;
+constexpr float GradeTabDrop = 28;
+constexpr float GradeHexSize = 22;
 constexpr float MenuPanelHeight = 850;
 constexpr float MenuButtonRowHeight = 150;
 constexpr float MenuSlide = 90;
@@ -195,6 +200,20 @@ Header BuildHeader(Platform::GameObject& canvas, float scale) {
     Platform::Button& undo = HeaderButton(object, "UndoButton", 1, "Undo", Assets::PictureIcon::Back, scale);
     undo.GetGameObject().AddComponent<Platform::CanvasGroup>();
     return {object.GetComponent<Platform::RectTransform>(), &label, &menu, &count, &undo};
+}
+
+// The level's grade on a tab that hangs from the middle of the header, clear of the title.
+Engine::GradeMark& GradeTab(Platform::GameObject& header, float scale) {
+    Platform::Image& tab = Platform::UiBuilder::Image(
+        header, "GradeTab", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {GradeTabWidth, 2 * GradeTabDrop}, {}},
+        Platform::Color::White());
+    tab.Picture = Assets::Pictures::RoundedRect(GradeTabWidth, 2 * GradeTabDrop, GradeTabDrop * 0.8f, HeaderBar, scale);
+    tab.RaycastTarget = false;
+    Engine::GradeMark& mark =
+        GradeMarkView::Build(tab.GetGameObject(), {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {0, 2}}, GradeHexSize,
+                             Palette::Highlight, MenuStyle::WithAlpha(Palette::InkOnDark, 0.25f), scale);
+    mark.Shown = &tab.GetGameObject();
+    return mark;
 }
 
 struct Board {
@@ -423,6 +442,7 @@ void GameScene::Build(Platform::Scene& scene) {
     controller.TouchController = touch;
     controller.HexGrid = board.grid;
     controller.LevelLabel = header.levelLabel;
+    controller.GradeMark = &GradeTab(header.rect->GetGameObject(), scale);
     controller.FinishedLayer = BuildFinishedLayer(canvas, scale);
     controller.NextLevelButton = BuildNextLevelButton(canvas, controller, scale);
     board.container->FinishCardRect =

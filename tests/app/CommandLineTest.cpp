@@ -63,6 +63,13 @@ TEST(CommandLine, EveryOptionInBothForms) {
         {{"--scene", "Game"}, With([](Options& o) { o.scene = "Game"; })},
         {{"--scene=Game"}, With([](Options& o) { o.scene = "Game"; })},
         {{"--trailer"}, With([](Options& o) { o.trailer = true; })},
+        {{"--today", "2027-01-10"}, With([](Options& o) {
+             o.today = std::chrono::year_month_day{std::chrono::year{2027}, std::chrono::January, std::chrono::day{10}};
+         })},
+        {{"--today=2028-02-29"}, With([](Options& o) {
+             o.today =
+                 std::chrono::year_month_day{std::chrono::year{2028}, std::chrono::February, std::chrono::day{29}};
+         })},
         {{"--version"}, With([](Options& o) { o.version = true; })},
         {{"--help"}, With([](Options& o) { o.help = true; })},
     };
@@ -111,6 +118,10 @@ TEST(CommandLine, BadCommandLinesNameTheOptionAndTheValue) {
         {{"game.json"}, {"unexpected argument", "\"game.json\""}},
         {{"--"}, {"unknown option", "\"--\""}},
         {{"--size"}, {"--size needs WxH"}},
+        {{"--today", "2027-1-10"}, {"--today \"2027-1-10\"", "YYYY-MM-DD"}},
+        {{"--today", "2027-13-01"}, {"--today \"2027-13-01\"", "YYYY-MM-DD"}},
+        {{"--today", "2027-02-29"}, {"--today \"2027-02-29\"", "no such day"}},
+        {{"--today", "2027/01/10"}, {"--today \"2027/01/10\"", "YYYY-MM-DD"}},
         {{"--size", "--headless"}, {"--size needs WxH"}},
         {{"--size", "0x5"}, {"--size \"0x5\"", "from 1 to"}},
         {{"--size", "abc"}, {"--size \"abc\"", "expected WxH"}},
@@ -170,9 +181,10 @@ TEST(CommandLine, BadCommandLinesNameTheOptionAndTheValue) {
 
 TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     const std::string help = CommandLine::HelpText();
-    for (const char* line : {"  --data-dir DIR ", "  --settings FILE ", "  --resources DIR ", "  --size WxH ",
-                             "  --dpi N ", "  --safe-area X,Y,W,H ", "  --headless ", "  --fixed-dt ", "  --frames N ",
-                             "  --script FILE ", "  --scene Game ", "  --trailer ", "  --version ", "  --help "})
+    for (const char* line :
+         {"  --data-dir DIR ", "  --settings FILE ", "  --resources DIR ", "  --size WxH ", "  --dpi N ",
+          "  --safe-area X,Y,W,H ", "  --headless ", "  --fixed-dt ", "  --frames N ", "  --script FILE ",
+          "  --scene Game ", "  --trailer ", "  --today YYYY-MM-DD ", "  --version ", "  --help "})
         EXPECT_NE(help.find(std::string("\n") + line), std::string::npos) << line;
     EXPECT_NE(help.find("\n  statsUrl "), std::string::npos);
     EXPECT_NE(help.find("\n  tap-hex Q R "), std::string::npos);
