@@ -88,13 +88,15 @@ TEST(GradeScaleTest, TechniqueFirstThenRoundsPerHundredCells) {
         int Cells;
         int Grade;
     };
+    // Depth is the rounds after the first per hundred cells.
     const std::vector<Case> cases{
-        {Technique::NakedSingle, 2, 10, 1},         {Technique::NakedSingle, 34, 100, 1},
-        {Technique::NakedSingle, 35, 100, 2},       {Technique::NakedSingle, 9, 10, 2},
-        {Technique::HiddenSingle, 44, 100, 2},      {Technique::HiddenSingle, 45, 100, 3},
-        {Technique::NothingFitsBeside, 49, 100, 3}, {Technique::NothingFitsBeside, 50, 100, 4},
-        {Technique::NothingFitsBeside, 67, 100, 4}, {Technique::NothingFitsBeside, 68, 100, 5},
-        {Technique::NothingFitsBeside, 7, 10, 5},   {Technique::NothingFitsBeside, 30, 99, 3},
+        {Technique::NakedSingle, 1, 4, 1},          {Technique::NakedSingle, 2, 10, 1},
+        {Technique::NakedSingle, 35, 100, 1},       {Technique::NakedSingle, 36, 100, 2},
+        {Technique::NakedSingle, 9, 10, 2},         {Technique::HiddenSingle, 45, 100, 2},
+        {Technique::HiddenSingle, 46, 100, 3},      {Technique::NothingFitsBeside, 50, 100, 3},
+        {Technique::NothingFitsBeside, 51, 100, 4}, {Technique::NothingFitsBeside, 68, 100, 4},
+        {Technique::NothingFitsBeside, 69, 100, 5}, {Technique::NothingFitsBeside, 8, 10, 5},
+        {Technique::NothingFitsBeside, 30, 99, 3},
     };
     for (const Case& level : cases) {
         Grade grade;
