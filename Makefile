@@ -46,7 +46,8 @@ test-tsan: deps
 
 # Every test built apart with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails
 # the run. Leak reports are off: SDL and the system's font and sound libraries keep memory to
-# the end of the process by design. GCC's "may be used uninitialized" analysis sees through the
+# the end of the process by design. Tests labelled "long" (the whole set of made levels) are left
+# out: the ordinary run has them, and their sample runs here. GCC's "may be used uninitialized" analysis sees through the
 # sanitizers' instrumentation poorly and warns inside the standard library (std::regex); the
 # plain build keeps that warning.
 ASAN_BUILD ?= build-asan
@@ -56,7 +57,7 @@ test-asan: deps
 	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
+	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure -LE long
 
 # Kills the game with SIGKILL at random frames of a scripted session (TRIALS times, seeds
 # printed) and checks that the next run finds every solve and a valid saved board.

@@ -165,7 +165,8 @@ endforeach()
 # The data in two bundles: what the main menu and the first packs need, and the bigger packs,
 # fetched after the first picture. Each file is PATH=FILE: its path in the program's files and
 # the file here.
-set(start_bundle /resources/LevelPar.json=${CMAKE_SOURCE_DIR}/resources/LevelPar.json)
+set(start_bundle /resources/LevelPar.json=${CMAKE_SOURCE_DIR}/resources/LevelPar.json
+  /resources/LevelGrades.json=${CMAKE_SOURCE_DIR}/resources/LevelGrades.json)
 foreach(pack 1 2)
   list(APPEND start_bundle
     /resources/LevelPacks/levelpack${pack}=${CMAKE_SOURCE_DIR}/resources/LevelPacks/levelpack${pack})

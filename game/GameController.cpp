@@ -22,6 +22,7 @@
 #include "game/UndoController.h"
 #include "hints/EarnedHints.h"
 #include "hints/TutorialController.h"
+#include "levels/LevelGrades.h"
 #include "levels/LevelPackError.h"
 #include "levels/LevelPackLoader.h"
 #include "levels/LevelPacks.h"
@@ -44,6 +45,7 @@
 #include "progress/MadeLevelResults.h"
 #include "progress/PerfectLevels.h"
 #include "stats/StatsSender.h"
+#include "tools/TrailerRecorder.h"
 
 namespace Game {
 
@@ -146,7 +148,7 @@ void GameController::StartLevel(bool saved) {
     }
     if (NextLevelButton) NextLevelButton->Hide();
     if (LevelLabel) LevelLabel->SetText(LevelTitle());
-    if (GradeMark) GradeMark->SetGrade(Engine::LevelPack::MadeLevelShelf::GradeOf(_levelPack->Id, _level));
+    if (GradeMark) GradeMark->SetGrade(HeaderGrade());
     if (LoadErrorPanel) LoadErrorPanel->SetActive(false);
     _solved = false;
     _finishCardOnBack.Release();
@@ -332,6 +334,11 @@ void GameController::DeleteSavedState(const std::string& levelPackId) {
     auto& store = Platform::Services::Preferences();
     LevelSwapsSaver::Delete(store, levelPackId);
     LevelSaveStateSaver::Delete(store, levelPackId);
+}
+
+// A recorded trailer shows no grade, as it shows no swap count.
+int GameController::HeaderGrade() const {
+    return TrailerRecorder::Get() ? 0 : Engine::LevelGrades::Of(_levelPack->Id, _level).value_or(0);
 }
 
 // A made level's pack name names the level itself.

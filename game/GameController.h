@@ -131,6 +131,7 @@ private:
     void RecordMadeResult(const Engine::LevelPack::MadeLevelPack& made, std::int32_t time);
     void MoveOnFromLastLevel();
     std::string LevelTitle() const;
+    int HeaderGrade() const;
     bool EarnHint();
     void DeleteSavedState(const std::string& levelPackId);
     void OpenMenuBar();

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "levelgen/lib/GradeScale.h"
 #include "levelgen/lib/LevelMaker.h"
 #include "levelgen/lib/LevelProof.h"
 #include "levelgen/lib/MadeLevelPack.h"
@@ -24,9 +25,10 @@
 #include "levelgen/lib/PackFiles.h"
 #include "levelgen/lib/PackGenerator.h"
 #include "levelgen/lib/PackGoals.h"
+#include "levelgen/lib/PackNumberTable.h"
 #include "levelgen/lib/PackVerifier.h"
 #include "levelgen/lib/ParSolver.h"
-#include "levelgen/lib/ParTable.h"
+#include "levels/LevelGrades.h"
 #include "levels/LevelPackLoader.h"
 #include "levels/LevelPars.h"
 #include "platform/TextResources.h"
@@ -45,8 +47,10 @@ constexpr const char* Usage =
     "       quillora-levelgen --endless SIZE GRADE SEED --out DIR\n"
     "Writes LevelPacks/levelpack1..5 into DIR (default: the source tree's resources/LevelPacks);\n"
     "with --verify, proves every level of the packs under DIR/LevelPacks uniquely solvable, able\n"
-    "to be worked out by deduction alone and within the packs' goals, and DIR/LevelPar.json right;\n"
-    "with --par, writes DIR/LevelPar.json, the fewest swaps that solve each level of those packs;\n"
+    "to be worked out by deduction alone and within the packs' goals, and DIR/LevelPar.json and\n"
+    "DIR/LevelGrades.json right;\n"
+    "with --par, writes DIR/LevelPar.json, the fewest swaps that solve each level of those packs,\n"
+    "and DIR/LevelGrades.json, the grade each shows (1..5);\n"
     "with --grade, prints the technique and rounds each level needs and each pack's summary;\n"
     "with --daily or --endless, writes the one level the game makes for that day, or of that\n"
     "size (tiny, small, medium, large, huge, or 0..4), grade (1..5, as the size allows) and seed\n"
@@ -268,21 +272,24 @@ int CheckLevels(const Options& options, const LevelCheck& check) {
     return failures;
 }
 
-// What the level checks find out about each level of the selected packs: its par and what the
-// pack goals look at. One slot per level, so the threads never share one.
+// What the level checks find out about each level of the selected packs: its par, its grade and
+// what the pack goals look at. One slot per level, so the threads never share one.
 struct LevelFindings {
     std::vector<PackPlan> Plans;
-    std::vector<ParTable::Pack> Packs;
+    std::vector<PackNumberTable::Pack> Pars;
+    std::vector<PackNumberTable::Pack> Grades;
     std::vector<std::vector<PackGoals::LevelFacts>> Facts;
 
     explicit LevelFindings(const std::vector<PackPlan>& plans) : Plans(plans) {
         for (const PackPlan& plan : plans) {
-            Packs.push_back({plan.Id, std::vector<int>(plan.LevelCount, -1)});
+            Pars.push_back({plan.Id, std::vector<int>(plan.LevelCount, -1)});
+            Grades.push_back(Pars.back());
             Facts.emplace_back(plan.LevelCount);
         }
     }
 
-    int& Par(const std::string& pack, int number) { return Packs[IndexOf(pack)].Pars[number - 1]; }
+    int& Par(const std::string& pack, int number) { return Pars[IndexOf(pack)].Numbers[number - 1]; }
+    int& GradeOf(const std::string& pack, int number) { return Grades[IndexOf(pack)].Numbers[number - 1]; }
     PackGoals::LevelFacts& FactsOf(const std::string& pack, int number) { return Facts[IndexOf(pack)][number - 1]; }
 
     std::size_t IndexOf(const std::string& pack) const {
@@ -305,24 +312,26 @@ struct LevelFindings {
     }
 };
 
-// Every level's par against the one LevelPar.json gives it.
-int CheckParFile(const LevelFindings& found) {
+// Every level's number (`noun`: its par or its grade) against the one the shipped file gives it;
+// `Table` reads the file as the game does (Engine::LevelPars, Engine::LevelGrades).
+template <class Table>
+int CheckNumberFile(const std::vector<PackNumberTable::Pack>& found, const std::string& noun) {
     std::string text;
     try {
-        text = Platform::TextResources::Load(Engine::LevelPars::ResourcePath);
+        text = Platform::TextResources::Load(Table::ResourcePath);
     } catch (const std::exception& error) {
         std::cerr << error.what() << " (write it with --par)\n";
         return 1;
     }
-    const Engine::LevelPars shipped = Engine::LevelPars::Parse(text);
+    const Table shipped = Table::Parse(text);
     int failures = 0;
-    for (const ParTable::Pack& pack : found.Packs) {
-        for (std::size_t level = 0; level < pack.Pars.size(); ++level) {
+    for (const PackNumberTable::Pack& pack : found) {
+        for (std::size_t level = 0; level < pack.Numbers.size(); ++level) {
             const std::optional<int> listed = shipped.For(pack.Id, static_cast<int>(level) + 1);
-            if (listed != pack.Pars[level]) {
-                std::cerr << pack.Id << " level " << level + 1 << ": " << Engine::LevelPars::ResourcePath << " gives "
-                          << (listed ? std::to_string(*listed) : "no par") << ", the par is " << pack.Pars[level]
-                          << " (write it with --par)\n";
+            if (listed != pack.Numbers[level]) {
+                std::cerr << pack.Id << " level " << level + 1 << ": " << Table::ResourcePath << " gives "
+                          << (listed ? std::to_string(*listed) : "no " + noun) << ", the " << noun << " is "
+                          << pack.Numbers[level] << " (write it with --par)\n";
                 ++failures;
             }
         }
@@ -353,13 +362,17 @@ int Verify(const Options& options) {
                 for (const std::string& problem : PackGoals::LevelProblems(facts)) {
                     verdict.Problems.push_back(problem);
                 }
+                if (facts.Grade.Solved) {
+                    pars.GradeOf(pack, number) = GradeScale::Of(facts.Grade, static_cast<int>(level.Cells.size()));
+                }
             }
             return verdict.Problems;
         });
     // The goals of whole packs and the par file need every level's facts.
     if (invalid == 0) {
         failures += pars.PackProblems();
-        failures += CheckParFile(pars);
+        failures += CheckNumberFile<Engine::LevelPars>(pars.Pars, "par");
+        failures += CheckNumberFile<Engine::LevelGrades>(pars.Grades, "grade");
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (failures > 0) {
@@ -367,16 +380,17 @@ int Verify(const Options& options) {
         return 1;
     }
     std::size_t levels = 0;
-    for (const ParTable::Pack& pack : pars.Packs) {
-        levels += pack.Pars.size();
+    for (const PackNumberTable::Pack& pack : pars.Pars) {
+        levels += pack.Numbers.size();
     }
     std::printf(
-        "%zu levels valid, uniquely solvable and worked out by deduction, their pars as listed (%.1f s, at most %lld "
-        "search steps for one level)\n",
+        "%zu levels valid, uniquely solvable and worked out by deduction, their pars and grades as listed (%.1f s, at "
+        "most %lld search steps for one level)\n",
         levels, seconds, static_cast<long long>(mostNodes.load()));
     return 0;
 }
 
+// The pars and the grades, both or neither.
 int WritePars(const Options& options) {
     Platform::TextResources::SetRoot(options.Resources);
     const auto start = Clock::now();
@@ -384,16 +398,19 @@ int WritePars(const Options& options) {
     const int failures =
         CheckLevels(options, [&](const std::string& pack, int number, const Engine::LevelPack::Level& level) {
             pars.Par(pack, number) = ParSolver::Solve(level).Par;
+            pars.GradeOf(pack, number) = GradeScale::Of(level);
             return std::vector<std::string>();
         });
     if (failures > 0) {
-        std::cerr << failures << " levels without a par; " << Engine::LevelPars::ResourcePath << " left as it was\n";
+        std::cerr << failures << " levels without a par or a grade; " << Engine::LevelPars::ResourcePath << " and "
+                  << Engine::LevelGrades::ResourcePath << " left as they were\n";
         return 1;
     }
-    PackFiles::Write(options.Resources, Engine::LevelPars::ResourcePath, ParTable::ToJson(pars.Packs));
-    std::printf("pars of %zu packs written to %s in %.1f s\n", pars.Packs.size(),
+    PackFiles::Write(options.Resources, Engine::LevelPars::ResourcePath, PackNumberTable::ToJson(pars.Pars));
+    PackFiles::Write(options.Resources, Engine::LevelGrades::ResourcePath, PackNumberTable::ToJson(pars.Grades));
+    std::printf("pars and grades of %zu packs written to %s and %s in %.1f s\n", pars.Pars.size(),
                 (options.Resources / Engine::LevelPars::ResourcePath).string().c_str(),
-                std::chrono::duration<double>(Clock::now() - start).count());
+                Engine::LevelGrades::ResourcePath, std::chrono::duration<double>(Clock::now() - start).count());
     return 0;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "levels/PackNumbers.h"
 
 namespace Engine {
 
@@ -19,7 +18,7 @@ public:
 
     // How many cells each level of each pack has, in level order. A pack's array must have one
     // entry per level, and no par can exceed its level's cells.
-    using LevelSizes = std::map<std::string, std::vector<int>, std::less<>>;
+    using LevelSizes = PackNumbers::LevelSizes;
 
     // Checked against the shipped pack files. Never throws: text that is not a JSON object gives
     // an empty table, a faulty pack drops that pack; each is one log line.
@@ -30,18 +29,20 @@ public:
     static const LevelPars& Shipped();
 
     // The sizes of the shipped packs of the catalog; a pack that cannot be read is left out.
-    static LevelSizes ShippedSizes();
+    static LevelSizes ShippedSizes() { return PackNumbers::ShippedSizes(); }
 
     // `level` is 1-based; none when the pack or level has no par.
-    std::optional<int> For(const std::string& levelPackId, int level) const;
+    std::optional<int> For(const std::string& levelPackId, int level) const { return _pars.For(levelPackId, level); }
 
-    bool Empty() const { return _pars.empty(); }
+    bool Empty() const { return _pars.Empty(); }
 
     // The par of any level in play: a made level's own, a shipped one's from the shipped table.
     static std::optional<int> Of(const std::string& levelPackId, int level);
 
 private:
-    std::map<std::string, std::vector<int>, std::less<>> _pars;
+    static const PackNumbers::Kind& Kind();
+
+    PackNumbers _pars;
 };
 
 }  // namespace Engine

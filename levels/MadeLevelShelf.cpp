@@ -22,9 +22,4 @@ const MadeLevelPack* MadeLevelShelf::Find(const std::string& packId) {
     return found == Shelf().end() ? nullptr : &found->second;
 }
 
-int MadeLevelShelf::GradeOf(const std::string& packId, int level) {
-    if (const MadeLevelPack* made = Find(packId)) return level == 1 ? made->Grade : 0;
-    return 0;
-}
-
 }  // namespace Engine::LevelPack

@@ -13,9 +13,6 @@ public:
     static void Put(MadeLevelPack pack);
     // None when no level of that pack id is at hand.
     static const MadeLevelPack* Find(const std::string& packId);
-    // The grade of any level in play: a made level's own, a shipped one's from the shipped
-    // table; 0 when none is known.
-    static int GradeOf(const std::string& packId, int level);
 };
 
 }  // namespace Engine::LevelPack

@@ -17,8 +17,7 @@ namespace Engine {
 // level buttons, the daily and endless levels and the level's header.
 class GradeMark : public Platform::Component {
 public:
-    // Configured: the hexes, lowest step first.
-    std::vector<Platform::Ref<Platform::Image>> Steps;
+    // Configured; the hexes are the children "Step1", "Step2" and so on.
     Platform::Color Lit;
     Platform::Color Unlit;
     // What shows and hides with the mark: its own object unless set.
@@ -28,7 +27,11 @@ public:
     void SetGrade(int grade);
     int Grade() const { return _grade; }
 
+protected:
+    void Awake() override;
+
 private:
+    std::vector<Platform::Image*> _steps;
     int _grade = 0;
 };
 

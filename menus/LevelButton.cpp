@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "levels/LevelGrades.h"
+#include "menus/GradeMark.h"
 #include "menus/LevelMenuController.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -18,6 +20,8 @@ void LevelButton::Awake() {
     _image = GetComponent<Platform::Image>();
     _lockedImage = GetGameObject().FindChild("Locked")->GetComponent<Platform::Image>();
     _button = GetComponent<Platform::Button>();
+    if (Platform::GameObject* grade = GetGameObject().FindChild("Grade"))
+        _gradeMark = grade->GetComponent<Engine::GradeMark>();
     _tint = TintFollower(_image, {_numberLabel});
     _button->OnClick.AddListener([this] { OnClick(); });
 }
@@ -34,6 +38,7 @@ void LevelButton::SetLevel(const Engine::LevelPack::LevelPack& levelPack, int le
 
 void LevelButton::UpdateContent() {
     _numberLabel->SetText(std::to_string(_level));
+    if (_gradeMark) _gradeMark->SetGrade(Engine::LevelGrades::Of(_levelPack->Id, _level).value_or(0));
     const bool locked = _state == StateEnum::Locked;
     _numberLabel->GetGameObject().SetActive(!locked);
     _solvedObject->SetActive(_state == StateEnum::Solved);

@@ -13,11 +13,16 @@ class Image;
 class Text;
 }  // namespace Platform
 
+namespace Engine {
+class GradeMark;
+}
+
 namespace LevelMenu {
 
 class LevelMenuController;
 
-// One level of the grid: its number, a mark once solved, a lock while it cannot be played.
+// One level of the grid: its number and grade, a mark once solved, a lock while it cannot be
+// played.
 class LevelButton : public Platform::Component {
 public:
     enum class StateEnum { Normal = 0, Solved = 1, Locked = 2 };
@@ -51,6 +56,7 @@ private:
     Platform::Image* _image = nullptr;
     Platform::Image* _lockedImage = nullptr;
     Platform::Button* _button = nullptr;
+    Engine::GradeMark* _gradeMark = nullptr;
     StateEnum _state = StateEnum::Normal;
     bool _perfect = false;
     TintFollower _tint;

@@ -26,7 +26,6 @@ Engine::GradeMark& GradeMarkView::Build(Platform::GameObject& parent, const Plat
             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {hexSize, hexSize * 0.866f}, {x, 0}}, unlit);
         image.Picture = hex;
         image.RaycastTarget = false;
-        mark.Steps.push_back(&image);
     }
     return mark;
 }

@@ -11,6 +11,7 @@
 #include "menus/SafeAreaAdjuster.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/GradeMarkView.h"
 #include "scenes/MenuStyle.h"
 #include "scenes/MoreLevelsView.h"
 #include "scenes/Palette.h"
@@ -123,6 +124,8 @@ Platform::GameObject& LevelButtonTemplate(Platform::Scene& scene, float scale) {
 
     Platform::UiBuilder::Label(object, "Number", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 6}}, "", 62, Palette::Ink,
                                true);
+    GradeMarkView::Build(object, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 36}, {0, 20}}, 22, Palette::Highlight,
+                         MenuStyle::WithAlpha(Palette::Ink, 0.15f), scale);
     MenuStyle::Icon(object, "Locked", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {70, 70}, {0, 4}},
                     Assets::PictureIcon::Lock, Palette::InkOnDark, scale);
     object.AddComponent<LevelMenu::LevelButton>();

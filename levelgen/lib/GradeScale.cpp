@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "levels/LevelGrades.h"
+
 namespace LevelGen {
 
-int GradeScale::Depth(int rounds, int cells) { return rounds * 100 / std::max(1, cells); }
+static_assert(GradeScale::MostGrade == Engine::LevelGrades::MostGrade, "the game reads the grades on this scale");
+
+int GradeScale::Depth(int rounds, int cells) { return std::max(0, rounds - 1) * 100 / std::max(1, cells); }
 
 int GradeScale::Of(const LevelGen::Grade& grade, int cells) {
     if (!grade.Solved) {

@@ -8,15 +8,17 @@
 namespace LevelGen {
 
 // The one scale of grades, 1 (easiest) .. MostGrade, that every level shows, shipped or made.
-// It reads the grader's deepest technique and its rounds; rounds are taken per hundred cells
-// ("depth"), since a bigger board takes more rounds at the same difficulty and every grade
-// should be found at most sizes:
+// It reads the grader's deepest technique and its rounds; the rounds after the first are taken
+// per hundred cells ("depth"), since a bigger board takes more rounds at the same difficulty and
+// every grade should be found at most sizes, and a level done in one round is the easiest:
 //   1  naked singles, depth below 35
 //   2  naked singles from depth 35, or hidden singles below depth 45
 //   3  hidden singles from depth 45, or nothing fits beside it below depth 50
 //   4  nothing fits beside it, depth 50 to 67
 //   5  nothing fits beside it from depth 68
-// The cuts split the shipped packs' levels of each technique near their quartiles.
+// Over the shipped packs this gives Tiny 69 / 29 / 2 levels of grades 1 / 2 / 3, Small 52 / 35 /
+// 11 / 2 of grades 1..4, Medium 11 / 19 / 43 / 26 / 1, Large 1 / 8 / 15 / 47 / 29 and Huge
+// 2 / 7 / 10 / 37 / 44 of grades 1..5.
 class GradeScale {
 public:
     static constexpr int MostGrade = 5;
@@ -29,7 +31,7 @@ public:
     // The shallowest and the deepest technique a level of `grade` may need.
     static std::pair<Technique, Technique> TechniquesFor(int grade);
 
-    // Rounds per hundred cells.
+    // The rounds after the first per hundred cells.
     static int Depth(int rounds, int cells);
 
 private:

@@ -18,7 +18,7 @@ namespace {
 
 // Attempts that must match the grade asked for; after them the nearest grade made so far is
 // taken.
-constexpr int GradeAttempts = 120;
+constexpr int GradeAttempts = 300;
 // A board whose proof runs long is given up for the next: the player waits for it.
 constexpr std::int64_t ProofNodeLimit = 20'000;
 

@@ -5,13 +5,14 @@
 
 namespace LevelGen {
 
-// The pars of every level, pack by pack, as the game reads them from LevelPar.json.
-class ParTable {
+// A number for every level, pack by pack, as the game reads them beside the packs: the pars
+// (LevelPar.json) and the grades (LevelGrades.json).
+class PackNumberTable {
 public:
     struct Pack {
         std::string Id;
         // Level 1 first.
-        std::vector<int> Pars;
+        std::vector<int> Numbers;
     };
 
     // Compact JSON, packs in the given order: {"levelpack1":[2,3,...],...}.
