@@ -14,6 +14,7 @@
 #include "levelgen/lib/LevelMaker.h"
 #include "levelgen/lib/MadeLevels.h"
 #include "levels/MadeLevelShelf.h"
+#include "menus/GradeMark.h"
 #include "menus/MoreLevelsPanel.h"
 #include "platform/LocalDate.h"
 #include "platform/ui/Text.h"
@@ -100,6 +101,7 @@ TEST_F(MadeLevelPlay, TheMainMenusDailyOpensTodaysLevelWithItsPar) {
     const LevelGen::MadeLevel made = Made(daily);
     EXPECT_EQ(Board(play), LayoutOf(made.Level));
     EXPECT_EQ(play.Get<Game::UndoController>("Controllers").Par(), made.Par);
+    EXPECT_EQ(play.Get<Engine::GradeMark>("GradeTab/Grade").Grade(), made.Grade);
     const std::string title = play.Get<Platform::Text>("LevelLabel").GetText();
     EXPECT_EQ(title.rfind("Daily " + std::to_string(Today().Day) + " ", 0), 0u) << title;
     EXPECT_TRUE(play.Touch().Enabled());
