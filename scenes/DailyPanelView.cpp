@@ -21,10 +21,12 @@ using Assets::Pictures;
 using Engine::Progress::DailyProgress;
 
 constexpr float panelWidth = 760;
-constexpr float panelHeight = 300;
-constexpr float dayHex = 46;
-constexpr float dayStep = 52;
+constexpr float panelHeight = 270;
+constexpr float gapAbove = 30;
+constexpr float dayHex = 40;
+constexpr float dayStep = 46;
 constexpr float calendarRight = -36;
+constexpr float streakSize = 34;
 
 DailyProgress::Day Today() { return std::chrono::sys_days(Platform::LocalDate::Today()); }
 
@@ -72,18 +74,19 @@ void Calendar(Platform::GameObject& panel, const DailyProgress& progress, float 
 }
 }  // namespace
 
-void DailyPanelView::Build(Platform::GameObject& menu, MainMenu::MainMenuController& controller, float y, float scale) {
+void DailyPanelView::Build(Platform::GameObject& buttons, MainMenu::MainMenuController& controller, float scale) {
     Platform::GameObject& panel = Platform::UiBuilder::Element(
-        menu, "DailyPanel", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {panelWidth, panelHeight}, {0, y}});
+        buttons, "DailyPanel", {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {panelWidth, panelHeight}, {0, -gapAbove}});
     MenuStyle::Card(panel, scale);
     const DailyProgress progress(Platform::Services::Preferences(), Today);
     const bool solvedToday = progress.SolvedOn(progress.Today());
     Platform::Button& daily = MenuStyle::Button(
-        panel, "DailyButton", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {300, 130}, {36, 34}}, "Daily", ButtonLook::Soft, scale,
+        panel, "DailyButton", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {300, 120}, {36, 30}}, "Daily", ButtonLook::Soft, scale,
         solvedToday ? std::optional(Assets::PictureIcon::Check) : std::nullopt);
     daily.OnClick.AddListener([&controller] { controller.OnDailyClick(); });
-    Platform::UiBuilder::Label(panel, "Streak", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {300, 60}, {36, -80}},
-                               StreakText(progress), MenuStyle::SmallSize, Palette::Muted);
+    Platform::UiBuilder::Label(panel, "Streak", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {340, 60}, {16, -76}},
+                               StreakText(progress), streakSize, Palette::Muted)
+        .Wrap = false;
     Calendar(panel, progress, scale);
 }
 

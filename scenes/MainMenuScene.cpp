@@ -150,7 +150,7 @@ void MainMenuScene::Build(Platform::Scene& scene) {
     controller.MenuButtons = &BuildButtons(menu, controller, MenuStyle::HeightAt(canvas, 0.33f), scale);
     controller.AboutPanel = &BuildAboutPanel(menu, controller, MenuStyle::HeightAt(canvas, 0.33f), scale);
     // In the room under the buttons, which the about panel covers while it is up.
-    DailyPanelView::Build(*controller.MenuButtons, controller, -(MenuStyle::HeightAt(canvas, 0.33f) - 280) / 2, scale);
+    DailyPanelView::Build(*controller.MenuButtons, controller, scale);
 
     Engine::Dialog::DialogBackdrop& backdrop = DialogViews::Backdrop(canvas);
     controller.SettingsDialog = &DialogViews::Settings(canvas, backdrop);
