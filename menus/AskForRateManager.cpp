@@ -26,7 +26,7 @@ bool AskForRateManager::CanAskForRate() { return CanAskForRateAndroid(); }
 
 bool AskForRateManager::CanAskForRateAndroid() {
     return !_askedInThisSession && _prefsManager.GetTimesRun() >= runsRequired &&
-           _progressManager.GetSolvedCount() >= solvedLevelsRequired && _store.GetInt(AskAgainKey, 1) == 1 &&
+           _progressManager.GetSolvedCountWithMadeLevels() >= solvedLevelsRequired && _store.GetInt(AskAgainKey, 1) == 1 &&
            GetDaysSinceAskedTime() > daysBetweenAsks;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/LevelPacks.h"
+#include "progress/MadeLevelResults.h"
 #include "progress/ProgressSaver.h"
 
 namespace Engine {
@@ -53,6 +54,10 @@ int ProgressManager::GetSolvedCount() {
     int total = 0;
     for (const auto& pack : LevelPack::LevelPacks::GetLevelPacks()) total += GetSolvedCount(pack);
     return total;
+}
+
+int ProgressManager::GetSolvedCountWithMadeLevels() {
+    return GetSolvedCount() + Progress::MadeLevelResults::SolvedCount(_store);
 }
 
 std::int32_t ProgressManager::GetFirstUnsolvedLevel(const LevelPack::LevelPack& levelPack) {

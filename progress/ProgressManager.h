@@ -21,6 +21,9 @@ public:
     int GetSolvedCount(const LevelPack::LevelPack& levelPack);
     // Over the packs of the catalog only.
     int GetSolvedCount();
+    // The packs' levels and the levels made on the device, each solved once at least: what the
+    // schedules that count solves count.
+    int GetSolvedCountWithMadeLevels();
     // -1 when every level is solved.
     std::int32_t GetFirstUnsolvedLevel(const LevelPack::LevelPack& levelPack);
 

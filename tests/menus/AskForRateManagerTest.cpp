@@ -6,6 +6,7 @@
 #include "menus/AskForRateManager.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Time.h"
+#include "progress/MadeLevelResults.h"
 
 namespace {
 
@@ -46,6 +47,14 @@ TEST_F(RatePrompt, NeedsFiveRunsAndTwentySolvedLevels) {
         EXPECT_EQ(AskForRateManager(p, r, fresh).CanAskForRate(), c.asks)
             << c.runs << " runs, " << c.solved << " solved";
     }
+}
+
+// Levels made on the device count as the packs' levels do: nineteen of the packs and one made.
+TEST_F(RatePrompt, MadeLevelsSolvedCountTowardTheTwenty) {
+    Given(5, 19);
+    EXPECT_FALSE(AskForRateManager(progress, prefs, store).CanAskForRate());
+    store.SetInt(Engine::Progress::MadeLevelResults::SolvedKey, 1);
+    EXPECT_TRUE(AskForRateManager(progress, prefs, store).CanAskForRate());
 }
 
 TEST_F(RatePrompt, AskAgainWaitsForMoreThanThreeWholeDaysAndALaterRun) {

@@ -21,6 +21,7 @@
 #include "progress/DailyRecordSaver.h"
 #include "progress/EndlessRecordSaver.h"
 #include "progress/LevelSaveStateSaver.h"
+#include "progress/MadeLevelResults.h"
 #include "progress/MadeLevelSaver.h"
 #include "settings/AppSettings.h"
 #include "tests/play/PlayScene.h"
@@ -151,15 +152,17 @@ TEST_F(MadeLevelPlay, ABoardOfAnotherGeneratorsLevelIsNeverResumed) {
     EXPECT_EQ(Engine::Progress::MadeLevelSaver::Load(play.store, MadeLevelPack::DailyPackId)->Id, daily.Id);
 }
 
-// The schedule asks for an ad after one solve in the session; the ad network answers at once.
+// The schedule asks for an ad after one solve in the session and two over all runs, one of them a
+// made level solved in an earlier run; the ad network answers at once.
 TEST_F(MadeLevelPlay, SolvingTheDailyMarksTodayAndCountsForTheInterstitials) {
     Engine::AppSettings settings;
     settings.adNetwork = Engine::AdNetworkChoice::Test;
     settings.adTest.adLoadLatencySeconds = 0;
-    settings.levelsSolvedTotalRequired = 0;
+    settings.levelsSolvedTotalRequired = 2;
     settings.levelsSolvedInSessionRequired = 1;
     settings.secondsToShowAd = 10000;
     PlayScene play;
+    play.store.SetInt(Engine::Progress::MadeLevelResults::SolvedKey, 1);
     Platform::Services::Install(&play.store, &settings.adTest);
     Engine::AppSettings::Install(&settings);
     OpenDaily(play);
@@ -174,6 +177,7 @@ TEST_F(MadeLevelPlay, SolvingTheDailyMarksTodayAndCountsForTheInterstitials) {
     EXPECT_TRUE(record.SolvedOn(std::chrono::sys_days(Platform::LocalDate::Today())));
     EXPECT_EQ(record.Streak, 1);
     EXPECT_FALSE(play.store.HasKey("save_state_daily")) << "a solved level leaves no board";
+    EXPECT_EQ(Engine::Progress::MadeLevelResults::SolvedCount(play.store), 2);
 }
 
 TEST_F(MadeLevelPlay, NextAfterAnEndlessLevelMakesTheKindsNextAndCountsTheSolve) {

@@ -79,6 +79,7 @@ TEST_F(MadeRecords, AnEndlessSolveCountsAndShowsTheKindsBest) {
     EXPECT_EQ(other.BestSeconds, 95);
     EXPECT_TRUE(other.FirstSolve);
     EXPECT_EQ(EndlessRecordSaver::Load(store).Of({3, 2}).Solved, 2);
+    EXPECT_EQ(MadeLevelResults::SolvedCount(store), 3) << "every endless level is a new one";
 }
 
 TEST_F(MadeRecords, ADailySolveMarksTheLevelsDayNotTheClocks) {
@@ -90,6 +91,7 @@ TEST_F(MadeRecords, ADailySolveMarksTheLevelsDayNotTheClocks) {
     const auto record = Engine::Progress::DailyRecordSaver::Load(store);
     EXPECT_EQ(record.SolvedDays, (std::set<std::int32_t>{20822}));
     EXPECT_EQ(record.Streak, 1);
+    EXPECT_EQ(MadeLevelResults::SolvedCount(store), 1) << "the day's level played again counts once";
 }
 
 TEST_F(MadeRecords, AMadeLevelRoundTripsWithItsLevel) {
