@@ -35,7 +35,8 @@ void InterstitialAdDisplayer::Start() {
 }
 
 int InterstitialAdDisplayer::TotalSolvedLevels() const {
-    return _gameEngine && _gameEngine->ProgressManager ? _gameEngine->ProgressManager->GetSolvedCountWithMadeLevels() : 0;
+    return _gameEngine && _gameEngine->ProgressManager ? _gameEngine->ProgressManager->GetSolvedCountWithMadeLevels()
+                                                       : 0;
 }
 
 void InterstitialAdDisplayer::Update() {

@@ -26,8 +26,8 @@ bool AskForRateManager::CanAskForRate() { return CanAskForRateAndroid(); }
 
 bool AskForRateManager::CanAskForRateAndroid() {
     return !_askedInThisSession && _prefsManager.GetTimesRun() >= runsRequired &&
-           _progressManager.GetSolvedCountWithMadeLevels() >= solvedLevelsRequired && _store.GetInt(AskAgainKey, 1) == 1 &&
-           GetDaysSinceAskedTime() > daysBetweenAsks;
+           _progressManager.GetSolvedCountWithMadeLevels() >= solvedLevelsRequired &&
+           _store.GetInt(AskAgainKey, 1) == 1 && GetDaysSinceAskedTime() > daysBetweenAsks;
 }
 
 void AskForRateManager::AskedForRate(bool askAgain) {
