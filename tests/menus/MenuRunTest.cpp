@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "levelgen/lib/MadeLevels.h"
 #include "platform/PreferencesStore.h"
+#include "progress/LevelSaveStateSaver.h"
+#include "progress/MadeLevelSaver.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/RunFolder.h"
 
@@ -60,6 +63,26 @@ TEST_F(MenuRun, FromTheMainMenuToALevelAndBackWithTheBackKey) {
         Run("wait 0.5\ntap-text Levels\nwait 0.5\ntap-text Small\nwait 0.2\nkey back\nwait 0.2\n"
             "key back\nwait 0.5\ntap-text Tiny 4\nwait 0.5\nquit\n");
     EXPECT_EQ(result.exitCode, 0) << result.err;
+}
+
+// The real program on a given day: Daily makes and opens that day's level, which is stored
+// with a board of its own; the packs' saved board is not touched.
+TEST_F(MenuRun, DailyOpensTheLevelOfTheDayTheProgramIsGiven) {
+    Store("save_state", R"({"LevelPackId":"levelpack1","Level":4,"Hexes":[]})");
+    // Without the fixed step a wait is real time, which the making thread works in.
+    const auto result = Testing::ProcessRunner::Run(
+        QUILLORA_BINARY, {"--headless", "--data-dir", folder.DataDir().string(), "--today", "2027-01-10", "--script",
+                          Write("script.txt", "wait 0.5\ntap-text Daily\nwait 3\nquit\n").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    Platform::PreferencesStore store(folder.PrefsFile());
+    const auto made = Engine::Progress::MadeLevelSaver::Load(store, "daily");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->Id, LevelGen::MadeLevels::Daily({2027, 1, 10}).Id);
+    EXPECT_EQ(made->Name, "Daily 10 Jan");
+    const auto board = Engine::LevelSaveState::LevelSaveStateSaver::Load(store, "daily");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->Hexes.size(), made->Level.Cells.size());
+    EXPECT_EQ(store.GetString("save_state"), R"({"LevelPackId":"levelpack1","Level":4,"Hexes":[]})");
 }
 
 }  // namespace
