@@ -38,6 +38,18 @@ std::int32_t DayNumber(std::chrono::year_month_day day) {
 bool HasBoard(const std::string& packId) {
     return Engine::LevelSaveState::LevelSaveStateSaver::Load(Platform::Services::Preferences(), packId).has_value();
 }
+
+// "Daily 4 Jan", "Endless Medium 12".
+std::string DailyName(LevelGen::CalendarDay day) {
+    static constexpr std::array<const char*, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return "Daily " + std::to_string(day.Day) + " " + months.at(static_cast<std::size_t>(day.Month - 1));
+}
+
+std::string EndlessName(int size, int seed) {
+    return "Endless " + LevelPack::LevelPacks::GetLevelPacks().at(static_cast<std::size_t>(size)).Name + " " +
+           std::to_string(seed + 1);
+}
 }  // namespace
 
 MadeLevelStarter* MadeLevelStarter::Get() {
@@ -46,17 +58,6 @@ MadeLevelStarter* MadeLevelStarter::Get() {
 }
 
 void MadeLevelStarter::Awake() { ShowNote("", false); }
-
-std::string MadeLevelStarter::DailyName(LevelGen::CalendarDay day) {
-    static constexpr std::array<const char*, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return "Daily " + std::to_string(day.Day) + " " + months.at(static_cast<std::size_t>(day.Month - 1));
-}
-
-std::string MadeLevelStarter::EndlessName(int size, int seed) {
-    return "Endless " + LevelPack::LevelPacks::GetLevelPacks().at(static_cast<std::size_t>(size)).Name + " " +
-           std::to_string(seed + 1);
-}
 
 // Today's level stored already (started, or solved and played again) is played as it is.
 void MadeLevelStarter::StartDaily() {

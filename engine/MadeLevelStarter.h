@@ -37,11 +37,6 @@ public:
     // After a made level is solved: the next fresh level of an endless kind; the main menu,
     // with its calendar, after the level of the day.
     void MoveOn(const LevelPack::LevelPack& levelPack);
-    bool Making() const { return _making; }
-
-    // "Daily 4 Jan", "Endless Medium 12".
-    static std::string DailyName(LevelGen::CalendarDay day);
-    static std::string EndlessName(int size, int seed);
 
 protected:
     void Awake() override;
