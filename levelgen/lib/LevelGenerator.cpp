@@ -133,7 +133,11 @@ Steps<LevelGenerator::AttemptOutcome> LevelGenerator::Attempting(LevelRequest re
                      static_cast<std::uint64_t>(attempt)));
     // A level that keeps coming out too easy grows a little.
     const int cells = std::min(_plan.MaxCells, request.Cells + attempt / 20);
-    const BoardShape shape = ShapeFor(request, cells, rng);
+    Steps<BoardShape> shaping = ShapeFor(request, cells, rng);
+    while (!shaping.Resume()) {
+        co_yield Pause{};
+    }
+    const BoardShape shape = shaping.Take();
     const std::vector<HexPosition> required = ScriptedPositions(request.Kind);
     if (!std::all_of(required.begin(), required.end(), [&](HexPosition p) { return Contains(shape.Positions, p); })) {
         co_return fail("board lacks a scripted position");
@@ -141,8 +145,12 @@ Steps<LevelGenerator::AttemptOutcome> LevelGenerator::Attempting(LevelRequest re
     const HexBoard board(shape.Positions);
     const int pathCount = PackPlan::PathCountFor(board.Size(), rng);
     PathGrower grower(board, rng);
-    const std::optional<PathPicture> picture =
+    Steps<std::optional<PathPicture>> growing =
         grower.Grow(pathCount, rng.Between(65, 80), LevelChecker::MinCoveragePercent);
+    while (!growing.Resume()) {
+        co_yield Pause{};
+    }
+    const std::optional<PathPicture> picture = growing.Take();
     if (!picture) {
         co_return fail("paths did not cover the board");
     }
@@ -202,26 +210,29 @@ Steps<LevelGenerator::AttemptOutcome> LevelGenerator::Attempting(LevelRequest re
     co_return AttemptOutcome{std::move(result), {}};
 }
 
-BoardShape LevelGenerator::ShapeFor(const LevelRequest& request, int cells, Rng& rng) const {
+Steps<BoardShape> LevelGenerator::ShapeFor(const LevelRequest& request, int cells, Rng& rng) const {
     switch (request.Kind) {
         case LevelKind::FirstTutorial:
-            return {"tutorial", {{-1, 0}, {0, -1}, {1, -1}, {0, 0}}};
+            co_return BoardShape{"tutorial", {{-1, 0}, {0, -1}, {1, -1}, {0, 0}}};
         case LevelKind::Trailer: {
             std::vector<HexPosition> positions = ShapeCatalog::Hexagon(2);
             positions.push_back({2, -3});
             positions.push_back({-2, -1});
-            return {"trailer hexagon", positions};
+            co_return BoardShape{"trailer hexagon", positions};
         }
         case LevelKind::SecondTutorial:
         case LevelKind::Regular:
             break;
     }
     // The second tutorial's level is fixed: it keeps the draws it was made with.
-    if (request.Kind == LevelKind::SecondTutorial) {
-        return ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells);
+    Steps<BoardShape> picking = request.Kind == LevelKind::SecondTutorial
+                                    ? ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells)
+                                    : ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells, _plan.BlobPercent,
+                                                         _plan.BlobCompactness, _plan.MinCellPixels(cells));
+    while (!picking.Resume()) {
+        co_yield Pause{};
     }
-    return ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells, _plan.BlobPercent, _plan.BlobCompactness,
-                              _plan.MinCellPixels(cells));
+    co_return picking.Take();
 }
 
 Level LevelGenerator::Draw(const PathPicture& picture, Rng& rng) {

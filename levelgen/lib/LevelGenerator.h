@@ -71,7 +71,7 @@ public:
     Steps<AttemptOutcome> Attempting(LevelRequest request, int attempt) const;
 
 private:
-    BoardShape ShapeFor(const LevelRequest& request, int cells, Rng& rng) const;
+    Steps<BoardShape> ShapeFor(const LevelRequest& request, int cells, Rng& rng) const;
     static Engine::LevelPack::Level Draw(const PathPicture& picture, Rng& rng);
     // Each gives why the attempt fails, or nothing.
     Steps<std::string> AddAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng,
