@@ -6,6 +6,7 @@
 
 #include "levelgen/lib/Difficulty.h"
 #include "levelgen/lib/FixedScripts.h"
+#include "levelgen/lib/GradeScale.h"
 #include "levelgen/lib/HexBoard.h"
 #include "levelgen/lib/LevelChecker.h"
 #include "levelgen/lib/LevelProof.h"
@@ -304,7 +305,8 @@ Steps<std::string> LevelGenerator::AddAnchors(const LevelRequest& request, Level
 
 Steps<std::string> LevelGenerator::AddDeductionAnchors(const LevelRequest& request, Level& level, Rng& rng,
                                                        GeneratedLevel& result) const {
-    const int mostLocked = LevelChecker::MaxLockedCells(static_cast<int>(level.Cells.size()));
+    const int cells = static_cast<int>(level.Cells.size());
+    const int mostLocked = LevelChecker::MaxLockedCells(cells);
     int locked = static_cast<int>(
         std::count_if(level.Cells.begin(), level.Cells.end(), [](const Cell& cell) { return cell.Locked; }));
     std::vector<int> candidates;
@@ -315,34 +317,70 @@ Steps<std::string> LevelGenerator::AddDeductionAnchors(const LevelRequest& reque
     }
     rng.Shuffle(candidates);
     Grade grade = DeductionGrader::Of(level, request.AtMost);
+    // Lock the cell that takes a person furthest.
     while (!IsReasonable(grade)) {
         if (locked >= mostLocked || candidates.empty()) {
             co_return "needs trial and error within the anchors allowed";
         }
-        // Lock the cell that takes a person furthest.
-        std::size_t best = 0;
-        Grade bestGrade;
-        for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
-            Cell& cell = level.Cells[candidates[candidate]];
-            cell.Locked = true;
-            Grade anchored = DeductionGrader::Of(level, request.AtMost);
-            cell.Locked = false;
-            if (candidate == 0 || IsBetterAfterAnchor(anchored, bestGrade)) {
-                best = candidate;
-                bestGrade = std::move(anchored);
-            }
+        Steps<Grade> anchoring = LockBestAnchor(request, level, candidates, IsBetterAfterAnchor);
+        while (!anchoring.Resume()) {
             co_yield Pause{};
         }
-        level.Cells[candidates[best]].Locked = true;
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(best));
+        grade = anchoring.Take();
         ++locked;
         ++result.Locks;
-        grade = std::move(bestGrade);
+    }
+    // Too deep for what was asked: lock the cell that leaves the hardest level within the depth,
+    // else the one that takes most depth away.
+    const auto tooDeep = [&](const Grade& g) {
+        return request.MostDepth > 0 && g.Deepest == Technique::NothingFitsBeside &&
+               GradeScale::Depth(g.Rounds, cells) > request.MostDepth;
+    };
+    const auto shallower = [&](const Grade& a, const Grade& b) {
+        const auto key = [&](const Grade& g) {
+            return std::tuple(IsReasonable(g), !tooDeep(g), tooDeep(g) ? -g.Rank() : g.Rank());
+        };
+        return key(a) > key(b);
+    };
+    while (tooDeep(grade)) {
+        if (locked >= mostLocked || candidates.empty()) {
+            co_return "deeper than asked within the anchors allowed";
+        }
+        Steps<Grade> anchoring = LockBestAnchor(request, level, candidates, shallower);
+        while (!anchoring.Resume()) {
+            co_yield Pause{};
+        }
+        grade = anchoring.Take();
+        ++locked;
+        ++result.Locks;
+        if (!IsReasonable(grade)) {
+            co_return "deeper than asked within the anchors allowed";
+        }
     }
     if (grade.Deepest < request.AtLeast) {
         co_return "easier than its place in the pack";
     }
     co_return std::string();
+}
+
+Steps<Grade> LevelGenerator::LockBestAnchor(const LevelRequest& request, Level& level, std::vector<int>& candidates,
+                                            std::function<bool(const Grade&, const Grade&)> better) {
+    std::size_t best = 0;
+    Grade bestGrade;
+    for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
+        Cell& cell = level.Cells[candidates[candidate]];
+        cell.Locked = true;
+        Grade anchored = DeductionGrader::Of(level, request.AtMost);
+        cell.Locked = false;
+        if (candidate == 0 || better(anchored, bestGrade)) {
+            best = candidate;
+            bestGrade = std::move(anchored);
+        }
+        co_yield Pause{};
+    }
+    level.Cells[candidates[best]].Locked = true;
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(best));
+    co_return bestGrade;
 }
 
 }  // namespace LevelGen

@@ -38,6 +38,7 @@ LevelRequest RequestFor(const MadeLevelSpec& spec, const PackPlan& plan) {
     LevelRequest request{LevelKind::Regular, 0, rng.Between(plan.MinCells, plan.MaxCells), 0};
     std::tie(request.AtLeast, request.AtMost) = GradeScale::TechniquesFor(spec.Grade);
     request.ProofNodeLimit = ProofNodeLimit;
+    request.MostDepth = GradeScale::MostDepthFor(spec.Grade);
     return request;
 }
 
