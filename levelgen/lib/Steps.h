@@ -1,9 +1,23 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <optional>
 #include <utility>
+
+// The web build's library (libc++ 14) has coroutines only under their earlier name.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace LevelGen::Coroutine {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace LevelGen::Coroutine
+#else
+#include <experimental/coroutine>
+namespace LevelGen::Coroutine {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace LevelGen::Coroutine
+#endif
 
 namespace LevelGen {
 
@@ -21,10 +35,10 @@ public:
         std::optional<T> Value;
         std::exception_ptr Failure;
 
-        Steps get_return_object() { return Steps(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        std::suspend_always yield_value(Pause) noexcept { return {}; }
+        Steps get_return_object() { return Steps(Coroutine::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutine::suspend_always initial_suspend() noexcept { return {}; }
+        Coroutine::suspend_always final_suspend() noexcept { return {}; }
+        Coroutine::suspend_always yield_value(Pause) noexcept { return {}; }
         void return_value(T value) { Value = std::move(value); }
         void unhandled_exception() { Failure = std::current_exception(); }
     };
@@ -63,7 +77,7 @@ public:
     }
 
 private:
-    explicit Steps(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
+    explicit Steps(Coroutine::coroutine_handle<promise_type> handle) : _handle(handle) {}
 
     void Destroy() {
         if (_handle) {
@@ -71,7 +85,7 @@ private:
         }
     }
 
-    std::coroutine_handle<promise_type> _handle;
+    Coroutine::coroutine_handle<promise_type> _handle;
 };
 
 }  // namespace LevelGen
