@@ -8,6 +8,7 @@
 #include "levelgen/lib/FixedScripts.h"
 #include "levelgen/lib/GradeScale.h"
 #include "levelgen/lib/HexBoard.h"
+#include "levelgen/lib/LevelBoard.h"
 #include "levelgen/lib/LevelChecker.h"
 #include "levelgen/lib/LevelProof.h"
 #include "levelgen/lib/PackGoals.h"
@@ -365,13 +366,16 @@ Steps<std::string> LevelGenerator::AddDeductionAnchors(const LevelRequest& reque
 
 Steps<Grade> LevelGenerator::LockBestAnchor(const LevelRequest& request, Level& level, std::vector<int>& candidates,
                                             std::function<bool(const Grade&, const Grade&)> better) {
+    const LevelBoard seen = LevelBoard::Of(level);
+    DeductionGrader grader(seen.Board, seen.Signatures, seen.Locked);
     std::size_t best = 0;
     Grade bestGrade;
     for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
-        Cell& cell = level.Cells[candidates[candidate]];
-        cell.Locked = true;
-        Grade anchored = DeductionGrader::Of(level, request.AtMost);
-        cell.Locked = false;
+        const Cell& cell = level.Cells[candidates[candidate]];
+        const int boardCell = seen.Board.IndexOf({cell.TargetX, cell.TargetY});
+        grader.SetLocked(boardCell, true);
+        Grade anchored = grader.Run(request.AtMost);
+        grader.SetLocked(boardCell, false);
         if (candidate == 0 || better(anchored, bestGrade)) {
             best = candidate;
             bestGrade = std::move(anchored);
