@@ -13,6 +13,9 @@ using std::suspend_always;
 }  // namespace LevelGen::Coroutine
 #else
 #include <experimental/coroutine>
+// Its compiler warns at every coroutine that these names go in the next release; they are the
+// only ones this library has.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace LevelGen::Coroutine {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;
