@@ -4,23 +4,9 @@
 #include <optional>
 #include <utility>
 
-// The web build's library (libc++ 14) has coroutines only under their earlier name.
-#if __has_include(<coroutine>)
-#include <coroutine>
-namespace LevelGen::Coroutine {
-using std::coroutine_handle;
-using std::suspend_always;
-}  // namespace LevelGen::Coroutine
-#else
-#include <experimental/coroutine>
-// Its compiler warns at every coroutine that these names go in the next release; they are the
-// only ones this library has.
-#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
-namespace LevelGen::Coroutine {
-using std::experimental::coroutine_handle;
-using std::experimental::suspend_always;
-}  // namespace LevelGen::Coroutine
-#endif
+// The coroutine types in std, also where the library has them only as experimental (the web
+// build's).
+#include "platform/Coroutine.h"
 
 namespace LevelGen {
 
@@ -38,10 +24,10 @@ public:
         std::optional<T> Value;
         std::exception_ptr Failure;
 
-        Steps get_return_object() { return Steps(Coroutine::coroutine_handle<promise_type>::from_promise(*this)); }
-        Coroutine::suspend_always initial_suspend() noexcept { return {}; }
-        Coroutine::suspend_always final_suspend() noexcept { return {}; }
-        Coroutine::suspend_always yield_value(Pause) noexcept { return {}; }
+        Steps get_return_object() { return Steps(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always yield_value(Pause) noexcept { return {}; }
         void return_value(T value) { Value = std::move(value); }
         void unhandled_exception() { Failure = std::current_exception(); }
     };
@@ -80,7 +66,7 @@ public:
     }
 
 private:
-    explicit Steps(Coroutine::coroutine_handle<promise_type> handle) : _handle(handle) {}
+    explicit Steps(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
 
     void Destroy() {
         if (_handle) {
@@ -88,7 +74,7 @@ private:
         }
     }
 
-    Coroutine::coroutine_handle<promise_type> _handle;
+    std::coroutine_handle<promise_type> _handle;
 };
 
 }  // namespace LevelGen

@@ -13,7 +13,7 @@ cd "$root"
 # The pack generator and verifier run threads and read files; the maker needs neither.
 sources=$(ls levelgen/lib/*.cpp hex/*.cpp | grep -v -e PackGenerator -e PackVerifier)
 # shellcheck disable=SC2086
-em++ -std=c++20 -O2 -I. $sources levels/LevelPack.cpp levels/LevelPacks.cpp bench/made-level-figures/main.cpp \
+em++ -std=c++20 -O2 -Wno-deprecated-experimental-coroutine -I. $sources levels/LevelPack.cpp levels/LevelPacks.cpp bench/made-level-figures/main.cpp \
   -sALLOW_MEMORY_GROWTH -sENVIRONMENT=node -o "$out/figures.js"
 # This emscripten's loader reads the module with fetch() where node has it, which node refuses
 # for a file name.
