@@ -56,6 +56,11 @@ public:
 
     // A step of the attempt under way, and what follows when it ends.
     void Step() {
+        // The par has a step of its own: on a few Huge levels it takes some 12 ms.
+        if (_kept) {
+            Finish();
+            return;
+        }
         if (!_attempting) {
             _attempting = _generator.Attempting(_request, _attempt);
         }
@@ -68,16 +73,15 @@ public:
         if (level) {
             const int grade = GradeScale::Of(level->Grade, static_cast<int>(level->Level.Cells.size()));
             if (grade == _spec.Grade) {
-                Finish(std::move(level->Level), grade);
+                _kept = Kept{std::move(level->Level), grade};
                 return;
             }
-            if (!_nearest || Distance(grade, _spec.Grade) < Distance(_nearestGrade, _spec.Grade)) {
-                _nearest = std::move(level->Level);
-                _nearestGrade = grade;
+            if (!_nearest || Distance(grade, _spec.Grade) < Distance(_nearest->Grade, _spec.Grade)) {
+                _nearest = Kept{std::move(level->Level), grade};
             }
         }
         if (_attempt >= GradeAttempts && _nearest) {
-            Finish(std::move(*_nearest), _nearestGrade);
+            _kept = std::move(_nearest);
         } else if (_attempt >= LevelGenerator::MaxAttempts) {
             throw std::runtime_error(_spec.Id + ": no level after " + std::to_string(_attempt) + " attempts");
         }
@@ -86,10 +90,16 @@ public:
     const std::optional<MadeLevel>& Result() const { return _result; }
 
 private:
-    void Finish(Engine::LevelPack::Level level, int grade) {
+    // A level drawn, with its grade.
+    struct Kept {
+        Engine::LevelPack::Level Level;
+        int Grade = 0;
+    };
+
+    void Finish() {
         // Proven unique as it was made, so the targets are the one arrangement to reach.
-        const int par = ParSolver::SolveForTargets(level).Par;
-        _result = MadeLevel{_spec, std::move(level), par, grade, _attempt};
+        const int par = ParSolver::SolveForTargets(_kept->Level).Par;
+        _result = MadeLevel{_spec, std::move(_kept->Level), par, _kept->Grade, _attempt};
     }
 
     MadeLevelSpec _spec;
@@ -98,8 +108,8 @@ private:
     LevelGenerator _generator;
     int _attempt = 0;
     std::optional<Steps<LevelGenerator::AttemptOutcome>> _attempting;
-    std::optional<Engine::LevelPack::Level> _nearest;
-    int _nearestGrade = 0;
+    std::optional<Kept> _nearest;
+    std::optional<Kept> _kept;
     std::optional<MadeLevel> _result;
 };
 
