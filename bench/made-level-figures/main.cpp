@@ -21,10 +21,12 @@ using namespace LevelGen;
 constexpr const char* SizeNames[] = {"Tiny", "Small", "Medium", "Large", "Huge"};
 
 // The time this thread has run, so that a step the system set aside for other work does not
-// count as long: the machine is shared.
+// count as long: the machine is shared. WebAssembly has no such clock: there it is the time.
 double ThreadMilliseconds() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) {
+        clock_gettime(CLOCK_MONOTONIC, &now);
+    }
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
