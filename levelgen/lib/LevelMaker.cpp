@@ -19,8 +19,9 @@ namespace {
 // Attempts that must match the grade asked for; after them the nearest grade made so far is
 // taken.
 constexpr int GradeAttempts = 300;
-// A board whose proof runs long is given up for the next: the player waits for it.
-constexpr std::int64_t ProofNodeLimit = 20'000;
+// A board whose proof runs long is given up for the next: the player waits for it. Over 200
+// Huge levels of a grade, 2 000 steps took a half to a quarter less time in all than 20 000.
+constexpr std::int64_t ProofNodeLimit = 2'000;
 
 PackPlan PlanFor(int size) {
     const std::vector<PackPlan> plans = PackPlan::All();
