@@ -47,9 +47,9 @@ test-tsan: deps
 # Every test built apart with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails
 # the run. Leak reports are off: SDL and the system's font and sound libraries keep memory to
 # the end of the process by design. Tests labelled "long" (the whole set of made levels) are left
-# out: the ordinary run has them, and their sample runs here. GCC's "may be used uninitialized" analysis sees through the
-# sanitizers' instrumentation poorly and warns inside the standard library (std::regex); the
-# plain build keeps that warning.
+# out: the ordinary run has them, and their sample runs here. GCC's "may be used uninitialized"
+# analysis sees through the sanitizers' instrumentation poorly and warns inside the standard
+# library (std::regex); the plain build keeps that warning.
 ASAN_BUILD ?= build-asan
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORA_WERROR=$(WERROR) \
@@ -147,6 +147,12 @@ test-web: web build
 # Transfer, first frame, frame work and store writes of the site in headless Chromium.
 figures-web: web
 	@scripts/web/figures.sh $(WEB_BUILD)/site
+
+# How the folders hold on to each other: the include graph and its cycles, the singletons'
+# call sites and the look-ups of objects by name (docs/coupling.md).
+.PHONY: figures-coupling
+figures-coupling:
+	@python3 scripts/figures/coupling.py .
 
 clean:
 	@rm -rf $(BUILD) $(WEB_BUILD)

@@ -6,7 +6,9 @@
 
 #include "levelgen/lib/Difficulty.h"
 #include "levelgen/lib/FixedScripts.h"
+#include "levelgen/lib/GradeScale.h"
 #include "levelgen/lib/HexBoard.h"
+#include "levelgen/lib/LevelBoard.h"
 #include "levelgen/lib/LevelChecker.h"
 #include "levelgen/lib/LevelProof.h"
 #include "levelgen/lib/PackGoals.h"
@@ -114,49 +116,67 @@ LevelGenerator::LevelGenerator(const PackPlan& plan, std::uint64_t seed) : _plan
 GeneratedLevel LevelGenerator::Generate(const LevelRequest& request) const {
     std::map<std::string, int> retries;
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
-        std::string reason;
-        if (std::optional<GeneratedLevel> level = Attempt(request, attempt, reason)) {
+        AttemptOutcome outcome = Attempting(request, attempt).Finish();
+        if (std::optional<GeneratedLevel>& level = outcome.Level) {
             level->Attempts = attempt + 1;
             level->Slot = request.Slot;
             level->Retries = retries;
             return *level;
         }
-        ++retries[reason];
+        ++retries[outcome.RetryReason];
     }
     throw std::runtime_error(_plan.Id + " slot " + std::to_string(request.Slot + 1) + ": no level after " +
                              std::to_string(MaxAttempts) + " attempts");
 }
 
-std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& request, int attempt,
-                                                      std::string& retryReason) const {
+Steps<LevelGenerator::AttemptOutcome> LevelGenerator::Attempting(LevelRequest request, int attempt) const {
+    const auto fail = [](std::string reason) { return AttemptOutcome{std::nullopt, std::move(reason)}; };
     Rng rng(Rng::Mix(_seed, static_cast<std::uint64_t>(_plan.Index), static_cast<std::uint64_t>(request.Slot),
                      static_cast<std::uint64_t>(attempt)));
     // A level that keeps coming out too easy grows a little.
     const int cells = std::min(_plan.MaxCells, request.Cells + attempt / 20);
-    const BoardShape shape = ShapeFor(request, cells, rng);
+    Steps<BoardShape> shaping = ShapeFor(request, cells, rng);
+    while (!shaping.Resume()) {
+        co_yield Pause{};
+    }
+    const BoardShape shape = shaping.Take();
     const std::vector<HexPosition> required = ScriptedPositions(request.Kind);
     if (!std::all_of(required.begin(), required.end(), [&](HexPosition p) { return Contains(shape.Positions, p); })) {
-        retryReason = "board lacks a scripted position";
-        return std::nullopt;
+        co_return fail("board lacks a scripted position");
     }
     const HexBoard board(shape.Positions);
     const int pathCount = PackPlan::PathCountFor(board.Size(), rng);
     PathGrower grower(board, rng);
-    const std::optional<PathPicture> picture =
+    Steps<std::optional<PathPicture>> growing =
         grower.Grow(pathCount, rng.Between(65, 80), LevelChecker::MinCoveragePercent);
-    if (!picture) {
-        retryReason = "paths did not cover the board";
-        return std::nullopt;
+    while (!growing.Resume()) {
+        co_yield Pause{};
     }
+    const std::optional<PathPicture> picture = growing.Take();
+    if (!picture) {
+        co_return fail("paths did not cover the board");
+    }
+    co_yield Pause{};
     GeneratedLevel result;
     result.Shape = shape.Name;
     Level level = Draw(*picture, rng);
-    retryReason = AddAnchors(request, level, rng, result);
+    std::string retryReason;
+    {
+        Steps<std::string> anchoring = AddAnchors(request, level, rng, result);
+        while (!anchoring.Resume()) {
+            co_yield Pause{};
+        }
+        retryReason = anchoring.Take();
+    }
     if (retryReason.empty() && (request.Kind == LevelKind::Regular || request.Kind == LevelKind::Trailer)) {
-        retryReason = AddDeductionAnchors(request, level, rng, result);
+        Steps<std::string> anchoring = AddDeductionAnchors(request, level, rng, result);
+        while (!anchoring.Resume()) {
+            co_yield Pause{};
+        }
+        retryReason = anchoring.Take();
     }
     if (!retryReason.empty()) {
-        return std::nullopt;
+        co_return fail(retryReason);
     }
     switch (request.Kind) {
         case LevelKind::FirstTutorial:
@@ -175,8 +195,7 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& reques
     }
     NumberByStart(level);
     if (!ScriptProblems(request.Kind, level).empty()) {
-        retryReason = "scripted moves did not fit";
-        return std::nullopt;
+        co_return fail("scripted moves did not fit");
     }
     const std::vector<std::string> problems = LevelChecker::Problems(level);
     if (!problems.empty()) {
@@ -184,35 +203,38 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& reques
     }
     result.Difficulty = Difficulty::Of(level);
     if (result.Difficulty < request.MinDifficulty) {
-        retryReason = "easier than the fixed levels before it";
-        return std::nullopt;
+        co_return fail("easier than the fixed levels before it");
     }
     result.CoveragePercent = LevelChecker::CoveragePercent(level);
+    co_yield Pause{};
     result.Grade = DeductionGrader::Of(level);
     result.Level = std::move(level);
-    return result;
+    co_return AttemptOutcome{std::move(result), {}};
 }
 
-BoardShape LevelGenerator::ShapeFor(const LevelRequest& request, int cells, Rng& rng) const {
+Steps<BoardShape> LevelGenerator::ShapeFor(const LevelRequest& request, int cells, Rng& rng) const {
     switch (request.Kind) {
         case LevelKind::FirstTutorial:
-            return {"tutorial", {{-1, 0}, {0, -1}, {1, -1}, {0, 0}}};
+            co_return BoardShape{"tutorial", {{-1, 0}, {0, -1}, {1, -1}, {0, 0}}};
         case LevelKind::Trailer: {
             std::vector<HexPosition> positions = ShapeCatalog::Hexagon(2);
             positions.push_back({2, -3});
             positions.push_back({-2, -1});
-            return {"trailer hexagon", positions};
+            co_return BoardShape{"trailer hexagon", positions};
         }
         case LevelKind::SecondTutorial:
         case LevelKind::Regular:
             break;
     }
     // The second tutorial's level is fixed: it keeps the draws it was made with.
-    if (request.Kind == LevelKind::SecondTutorial) {
-        return ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells);
+    Steps<BoardShape> picking = request.Kind == LevelKind::SecondTutorial
+                                    ? ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells)
+                                    : ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells, _plan.BlobPercent,
+                                                         _plan.BlobCompactness, _plan.MinCellPixels(cells));
+    while (!picking.Resume()) {
+        co_yield Pause{};
     }
-    return ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells, _plan.BlobPercent, _plan.BlobCompactness,
-                              _plan.MinCellPixels(cells));
+    co_return picking.Take();
 }
 
 Level LevelGenerator::Draw(const PathPicture& picture, Rng& rng) {
@@ -240,23 +262,27 @@ Level LevelGenerator::Draw(const PathPicture& picture, Rng& rng) {
     return level;
 }
 
-std::string LevelGenerator::AddAnchors(const LevelRequest& request, Level& level, Rng& rng,
-                                       GeneratedLevel& result) const {
+Steps<std::string> LevelGenerator::AddAnchors(const LevelRequest& request, Level& level, Rng& rng,
+                                              GeneratedLevel& result) const {
     const std::vector<HexPosition> scripted = ScriptedPositions(request.Kind);
     const bool mayLock = request.Kind == LevelKind::Regular || request.Kind == LevelKind::SecondTutorial;
     for (int locks = 0;; ++locks) {
-        const LevelProof::Outcome proof = LevelProof::Prove(level, request.ProofNodeLimit);
+        Steps<LevelProof::Outcome> proving = LevelProof::Proving(level, request.ProofNodeLimit);
+        while (!proving.Resume()) {
+            co_yield Pause{};
+        }
+        const LevelProof::Outcome proof = proving.Take();
         result.SolverNodes += proof.Nodes;
         if (proof.Unique) {
             result.Locks = locks;
-            return {};
+            co_return std::string();
         }
         if (proof.Exhausted) {
-            return "uniqueness not settled within the step limit";
+            co_return "uniqueness not settled within the step limit";
         }
         if (!mayLock ||
             locks >= std::min(_plan.MaxLocks, LevelChecker::MaxLockedCells(static_cast<int>(level.Cells.size())))) {
-            return "not unique within the anchors allowed";
+            co_return "not unique within the anchors allowed";
         }
         // Lock one of the cells the second solution moves: that solution is gone, and the
         // anchor tends to rule out its neighbours too.
@@ -267,7 +293,7 @@ std::string LevelGenerator::AddAnchors(const LevelRequest& request, Level& level
             }
         }
         if (candidates.empty()) {
-            return "not unique, and only scripted cells could anchor it";
+            co_return "not unique, and only scripted cells could anchor it";
         }
         const HexPosition anchor = rng.Pick(candidates);
         for (Cell& cell : level.Cells) {
@@ -278,9 +304,10 @@ std::string LevelGenerator::AddAnchors(const LevelRequest& request, Level& level
     }
 }
 
-std::string LevelGenerator::AddDeductionAnchors(const LevelRequest& request, Level& level, Rng& rng,
-                                                GeneratedLevel& result) const {
-    const int mostLocked = LevelChecker::MaxLockedCells(static_cast<int>(level.Cells.size()));
+Steps<std::string> LevelGenerator::AddDeductionAnchors(const LevelRequest& request, Level& level, Rng& rng,
+                                                       GeneratedLevel& result) const {
+    const int cells = static_cast<int>(level.Cells.size());
+    const int mostLocked = LevelChecker::MaxLockedCells(cells);
     int locked = static_cast<int>(
         std::count_if(level.Cells.begin(), level.Cells.end(), [](const Cell& cell) { return cell.Locked; }));
     std::vector<int> candidates;
@@ -291,33 +318,73 @@ std::string LevelGenerator::AddDeductionAnchors(const LevelRequest& request, Lev
     }
     rng.Shuffle(candidates);
     Grade grade = DeductionGrader::Of(level, request.AtMost);
+    // Lock the cell that takes a person furthest.
     while (!IsReasonable(grade)) {
         if (locked >= mostLocked || candidates.empty()) {
-            return "needs trial and error within the anchors allowed";
+            co_return "needs trial and error within the anchors allowed";
         }
-        // Lock the cell that takes a person furthest.
-        std::size_t best = 0;
-        Grade bestGrade;
-        for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
-            Cell& cell = level.Cells[candidates[candidate]];
-            cell.Locked = true;
-            Grade anchored = DeductionGrader::Of(level, request.AtMost);
-            cell.Locked = false;
-            if (candidate == 0 || IsBetterAfterAnchor(anchored, bestGrade)) {
-                best = candidate;
-                bestGrade = std::move(anchored);
-            }
+        Steps<Grade> anchoring = LockBestAnchor(request, level, candidates, IsBetterAfterAnchor);
+        while (!anchoring.Resume()) {
+            co_yield Pause{};
         }
-        level.Cells[candidates[best]].Locked = true;
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(best));
+        grade = anchoring.Take();
         ++locked;
         ++result.Locks;
-        grade = std::move(bestGrade);
+    }
+    // Too deep for what was asked: lock the cell that leaves the hardest level within the depth,
+    // else the one that takes most depth away.
+    const auto tooDeep = [&](const Grade& g) {
+        return request.MostDepth > 0 && g.Deepest == Technique::NothingFitsBeside &&
+               GradeScale::Depth(g.Rounds, cells) > request.MostDepth;
+    };
+    const auto shallower = [&](const Grade& a, const Grade& b) {
+        const auto key = [&](const Grade& g) {
+            return std::tuple(IsReasonable(g), !tooDeep(g), tooDeep(g) ? -g.Rank() : g.Rank());
+        };
+        return key(a) > key(b);
+    };
+    while (tooDeep(grade)) {
+        if (locked >= mostLocked || candidates.empty()) {
+            co_return "deeper than asked within the anchors allowed";
+        }
+        Steps<Grade> anchoring = LockBestAnchor(request, level, candidates, shallower);
+        while (!anchoring.Resume()) {
+            co_yield Pause{};
+        }
+        grade = anchoring.Take();
+        ++locked;
+        ++result.Locks;
+        if (!IsReasonable(grade)) {
+            co_return "deeper than asked within the anchors allowed";
+        }
     }
     if (grade.Deepest < request.AtLeast) {
-        return "easier than its place in the pack";
+        co_return "easier than its place in the pack";
     }
-    return {};
+    co_return std::string();
+}
+
+Steps<Grade> LevelGenerator::LockBestAnchor(const LevelRequest& request, Level& level, std::vector<int>& candidates,
+                                            std::function<bool(const Grade&, const Grade&)> better) {
+    const LevelBoard seen = LevelBoard::Of(level);
+    DeductionGrader grader(seen.Board, seen.Signatures, seen.Locked);
+    std::size_t best = 0;
+    Grade bestGrade;
+    for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
+        const Cell& cell = level.Cells[candidates[candidate]];
+        const int boardCell = seen.Board.IndexOf({cell.TargetX, cell.TargetY});
+        grader.SetLocked(boardCell, true);
+        Grade anchored = grader.Run(request.AtMost);
+        grader.SetLocked(boardCell, false);
+        if (candidate == 0 || better(anchored, bestGrade)) {
+            best = candidate;
+            bestGrade = std::move(anchored);
+        }
+        co_yield Pause{};
+    }
+    level.Cells[candidates[best]].Locked = true;
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(best));
+    co_return bestGrade;
 }
 
 }  // namespace LevelGen
