@@ -9,13 +9,13 @@ namespace Platform {
 class Animator;
 }
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+}  // namespace Engine
 namespace MainMenu {
 class SettingsDialog;
 }
 namespace Game {
-class AudioController;
 class UndoController;
 }  // namespace Game
 
@@ -58,7 +58,7 @@ private:
 
     Platform::Animator* _animator = nullptr;
     Engine::GameEngine* _gameEngine = nullptr;
-    Game::AudioController* _audioController = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     bool _closing = false;
     Engine::ScopedHold _onTop;
 };

@@ -1,7 +1,6 @@
 #include "menus/LevelMenuController.h"
 
 #include "engine/GameEngine.h"
-#include "game/AudioController.h"
 #include "menus/LevelPacksPanel.h"
 #include "menus/LevelsPanel.h"
 #include "platform/GameObject.h"
@@ -16,7 +15,7 @@ LevelMenuController* LevelMenuController::Get() {
 
 void LevelMenuController::Awake() {
     _gameEngine = Engine::GameEngine::Get();
-    _audioController = Game::AudioController::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
 }
 
 void LevelMenuController::Start() {

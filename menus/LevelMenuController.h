@@ -7,12 +7,10 @@
 namespace Platform {
 class Text;
 }
-namespace Game {
-class AudioController;
-}
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+}  // namespace Engine
 namespace Engine::LevelPack {
 class LevelPack;
 }
@@ -51,7 +49,7 @@ private:
     void EnterLevelSelection(const Engine::LevelPack::LevelPack& levelPack);
 
     Engine::GameEngine* _gameEngine = nullptr;
-    Game::AudioController* _audioController = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     Engine::ScopedHold _screenOnBack;
     bool _levelSelect = false;
 };

@@ -1,7 +1,6 @@
 #include "menus/MainMenuController.h"
 
 #include "engine/GameEngine.h"
-#include "game/AudioController.h"
 #include "levels/LevelPacks.h"
 #include "menus/AboutPanel.h"
 #include "menus/AskForRateDialog.h"
@@ -17,7 +16,7 @@ namespace MainMenu {
 
 void MainMenuController::Awake() {
     _gameEngine = Engine::GameEngine::Get();
-    _audioController = Game::AudioController::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
 }
 
 void MainMenuController::Start() { UpdateStartButton(); }
