@@ -8,11 +8,6 @@
 
 namespace LevelMenu {
 
-LevelMenuController* LevelMenuController::Get() {
-    Platform::GameObject* object = Platform::GameObject::Find("LevelMenuController");
-    return object ? object->GetComponent<LevelMenuController>() : nullptr;
-}
-
 void LevelMenuController::Awake() {
     _gameEngine = Engine::GameEngine::Get();
     _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;

@@ -25,8 +25,6 @@ class LevelsPanel;
 // to the main menu.
 class LevelMenuController : public Platform::Component {
 public:
-    static LevelMenuController* Get();
-
     // Configured.
     Platform::Ref<LevelMenu::LevelPacksPanel> LevelPacksPanel;
     Platform::Ref<LevelMenu::LevelsPanel> LevelsPanel;
