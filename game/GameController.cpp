@@ -85,6 +85,7 @@ GameController::~GameController() = default;
 void GameController::Awake() {
     _gameEngine = Engine::GameEngine::Get();
     _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
+    _navigator = _gameEngine;
     _interstitialAdDisplayer = Engine::Ad::InterstitialAdDisplayer::Get();
     if (HexGrid) _solutionChecker = std::make_unique<Solution::SolutionChecker>(*HexGrid);
     _statsSender = StatsClient::StatsSender::Get();
@@ -332,7 +333,7 @@ Platform::Coroutine GameController::NextLevelCoroutine() {
         while (_interstitialAdDisplayer->Showing) co_await Platform::NextFrame();
     }
     if (IsLastLevel()) {
-        if (_gameEngine) _gameEngine->OpenLevelMenu();
+        if (_navigator) _navigator->OpenLevelMenu();
         co_return;
     }
     if (FinishedLayer) FinishedLayer->Hide();
@@ -349,7 +350,7 @@ void GameController::OnMenuButtonClick() {
 
 void GameController::OnLevelMenuClick() {
     PlayClick();
-    if (_gameEngine) _gameEngine->OpenLevelMenu();
+    if (_navigator) _navigator->OpenLevelMenu();
 }
 
 void GameController::OpenMenuBar() {

@@ -21,6 +21,7 @@ class Text;
 namespace Engine {
 class AudioControls;
 class GameEngine;
+class Navigator;
 }  // namespace Engine
 namespace Engine::Ad {
 class InterstitialAdDisplayer;
@@ -131,6 +132,8 @@ private:
     Platform::Coroutine ShowMenuBarCoroutine();
 
     Engine::GameEngine* _gameEngine = nullptr;
+    // The engine, as what changes the screen.
+    Engine::Navigator* _navigator = nullptr;
     Engine::Ad::InterstitialAdDisplayer* _interstitialAdDisplayer = nullptr;
     Engine::AudioControls* _audioController = nullptr;
     std::unique_ptr<Solution::SolutionChecker> _solutionChecker;

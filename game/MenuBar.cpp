@@ -12,6 +12,7 @@ void MenuBar::Awake() {
     _animator = GetComponent<Platform::Animator>();
     _gameEngine = Engine::GameEngine::Get();
     _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
+    _navigator = _gameEngine;
 }
 
 void MenuBar::Show() {
@@ -51,7 +52,7 @@ void MenuBar::OnBackDropClick() {
 
 void MenuBar::OnMainMenuClick() {
     PlayClick();
-    if (_gameEngine) _gameEngine->ExitToMainMenu();
+    if (_navigator) _navigator->ExitToMainMenu();
 }
 
 void MenuBar::OnRestartClick() {

@@ -11,6 +11,7 @@ class Animator;
 namespace Engine {
 class AudioControls;
 class GameEngine;
+class Navigator;
 }  // namespace Engine
 namespace MainMenu {
 class SettingsDialog;
@@ -58,6 +59,8 @@ private:
 
     Platform::Animator* _animator = nullptr;
     Engine::GameEngine* _gameEngine = nullptr;
+    // The engine, as what changes the screen.
+    Engine::Navigator* _navigator = nullptr;
     Engine::AudioControls* _audioController = nullptr;
     bool _closing = false;
     Engine::ScopedHold _onTop;

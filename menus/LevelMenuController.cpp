@@ -11,6 +11,7 @@ namespace LevelMenu {
 void LevelMenuController::Awake() {
     _gameEngine = Engine::GameEngine::Get();
     _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
+    _navigator = _gameEngine;
 }
 
 void LevelMenuController::Start() {
@@ -41,15 +42,15 @@ void LevelMenuController::OnLevelPackClick(const Engine::LevelPack::LevelPack& l
 
 void LevelMenuController::OnLevelClick(const Engine::LevelPack::LevelPack& levelPack, int level) {
     if (_audioController) _audioController->PlayClickUi();
-    if (_gameEngine) _gameEngine->StartGame(levelPack, level);
+    if (_navigator) _navigator->StartGame(levelPack, level);
 }
 
 void LevelMenuController::OnBackClick() {
     if (_audioController) _audioController->PlayClickUi();
     if (_levelSelect)
         EnterLevelPackSelection();
-    else if (_gameEngine)
-        _gameEngine->ExitToMainMenu();
+    else if (_navigator)
+        _navigator->ExitToMainMenu();
 }
 
 }  // namespace LevelMenu

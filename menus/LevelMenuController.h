@@ -10,6 +10,7 @@ class Text;
 namespace Engine {
 class AudioControls;
 class GameEngine;
+class Navigator;
 }  // namespace Engine
 namespace Engine::LevelPack {
 class LevelPack;
@@ -47,6 +48,8 @@ private:
     void EnterLevelSelection(const Engine::LevelPack::LevelPack& levelPack);
 
     Engine::GameEngine* _gameEngine = nullptr;
+    // The engine, as what changes the screen.
+    Engine::Navigator* _navigator = nullptr;
     Engine::AudioControls* _audioController = nullptr;
     Engine::ScopedHold _screenOnBack;
     bool _levelSelect = false;

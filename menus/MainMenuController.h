@@ -15,6 +15,7 @@ class Text;
 namespace Engine {
 class AudioControls;
 class GameEngine;
+class Navigator;
 }  // namespace Engine
 namespace Engine::LevelSaveState {
 class LevelSaveState;
@@ -60,6 +61,8 @@ private:
     void UpdateStartButton();
 
     Engine::GameEngine* _gameEngine = nullptr;
+    // The engine, as what changes the screen.
+    Engine::Navigator* _navigator = nullptr;
     Engine::AudioControls* _audioController = nullptr;
     // The screen itself has no back action: the back key closes the about panel while it is up.
     Engine::ScopedHold _aboutOnTop;
