@@ -40,7 +40,6 @@ public:
     // The cell standing at / belonging at a whole-number position; none for any other point.
     HexCell* GetHexCell(Platform::Vector2 coords);
     HexCell* GetHexCellForTarget(Platform::Vector2 coords);
-    std::vector<HexCell*>& GetHexCells() { return HexCells; }
 
     // World units; always includes the board's own origin.
     Bounds GetBounds() const;

@@ -12,15 +12,12 @@
 #include "board/HexGridContainer.h"
 #include "board/SolutionChecker.h"
 #include "engine/GameEngine.h"
-#include "game/AudioController.h"
 #include "game/FinishPlacement.h"
 #include "game/FinishedLayer.h"
 #include "game/MenuBar.h"
 #include "game/NextLevelButton.h"
 #include "game/TouchController.h"
 #include "game/UndoController.h"
-#include "hints/EarnedHints.h"
-#include "hints/TutorialController.h"
 #include "levels/LevelPackError.h"
 #include "levels/LevelPackLoader.h"
 #include "levels/LevelPacks.h"
@@ -36,6 +33,7 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "progress/EarnedHints.h"
 #include "progress/LevelSaveStateSaver.h"
 #include "progress/LevelSwapsSaver.h"
 #include "progress/PerfectLevels.h"
@@ -81,21 +79,19 @@ bool LocksCellsOnlyOnTheirTargets(const Engine::LevelPack::Level& level, const L
 }
 }  // namespace
 
-GameController* GameController::Get() {
-    Platform::GameObject* object = Platform::GameObject::Find("Controllers");
-    return object ? object->GetComponent<GameController>() : nullptr;
-}
-
 GameController::GameController() = default;
 GameController::~GameController() = default;
 
 void GameController::Awake() {
     _gameEngine = Engine::GameEngine::Get();
-    _audioController = AudioController::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
+    _navigator = _gameEngine;
     _interstitialAdDisplayer = Engine::Ad::InterstitialAdDisplayer::Get();
     if (HexGrid) _solutionChecker = std::make_unique<Solution::SolutionChecker>(*HexGrid);
     _statsSender = StatsClient::StatsSender::Get();
-    if (_gameEngine) _screenOnBack = _gameEngine->BackStack.Push([this] { OnMenuButtonClick(); });
+    if (!_gameEngine) return;
+    _gameEngine->HostLevels(*this);
+    _screenOnBack = _gameEngine->BackStack.Push([this] { OnMenuButtonClick(); });
 }
 
 void GameController::Update() { _time += Platform::Time::DeltaTime(); }
@@ -337,7 +333,7 @@ Platform::Coroutine GameController::NextLevelCoroutine() {
         while (_interstitialAdDisplayer->Showing) co_await Platform::NextFrame();
     }
     if (IsLastLevel()) {
-        if (_gameEngine) _gameEngine->OpenLevelMenu();
+        if (_navigator) _navigator->OpenLevelMenu();
         co_return;
     }
     if (FinishedLayer) FinishedLayer->Hide();
@@ -354,7 +350,7 @@ void GameController::OnMenuButtonClick() {
 
 void GameController::OnLevelMenuClick() {
     PlayClick();
-    if (_gameEngine) _gameEngine->OpenLevelMenu();
+    if (_navigator) _navigator->OpenLevelMenu();
 }
 
 void GameController::OpenMenuBar() {

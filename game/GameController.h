@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/LevelHost.h"
 #include "engine/ScopedHold.h"
+#include "game/LevelGuide.h"
 #include "levels/Level.h"
 #include "levels/LevelPack.h"
 #include "platform/Component.h"
@@ -17,8 +19,10 @@ namespace Platform {
 class Text;
 }
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+class Navigator;
+}  // namespace Engine
 namespace Engine::Ad {
 class InterstitialAdDisplayer;
 }
@@ -37,27 +41,21 @@ class StatsSender;
 
 namespace Game {
 
-class AudioController;
 class HexGrid;
 class HexGridContainer;
 class TouchController;
 class UndoController;
-namespace Tutorial {
-class TutorialController;
-}
 
 // Runs the life of a level in the Game scene, on its "Controllers" object: the start, fresh or
 // resumed; the board stored after every change; the check after every swap; the solve; the way
 // on to the next level; and the in-game menu.
-class GameController : public Platform::Component {
+class GameController : public Platform::Component, public Engine::LevelHost {
 public:
-    // The Game scene's controller; none while no Game scene is loaded.
-    static GameController* Get();
     // Configured by the Game scene.
     Platform::Ref<Game::HexGridContainer> HexGridContainer;
     Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::HexGrid> HexGrid;
-    Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
+    Platform::Ref<Game::LevelGuide> TutorialController;
     Platform::Ref<Game::MenuBar::NextLevelButton> NextLevelButton;
     Platform::Ref<Platform::Text> LevelLabel;
     Platform::Ref<Game::MenuBar::FinishedLayer> FinishedLayer;
@@ -72,15 +70,15 @@ public:
     GameController(const GameController&) = delete;
     ~GameController() override;
 
-    void StartLevel(const Engine::LevelPack::LevelPack& levelPack, int level);
+    void StartLevel(const Engine::LevelPack::LevelPack& levelPack, int level) override;
     // Resumes the saved level; false when the saved state names no level of the catalog (it
     // is then deleted and nothing is started).
-    bool StartSavedLevel();
+    bool StartSavedLevel() override;
 
     void CheckSolution();
     // After a change of the screen's shape: the panels take the new safe area and the board is
     // fitted again, its cells where they stand or fly.
-    void LayOutAgain();
+    void LayOutAgain() override;
     // Ignored once the level is solved: its saved state is then the marker for the next level.
     void SaveLevelState();
 
@@ -134,8 +132,10 @@ private:
     Platform::Coroutine ShowMenuBarCoroutine();
 
     Engine::GameEngine* _gameEngine = nullptr;
+    // The engine, as what changes the screen.
+    Engine::Navigator* _navigator = nullptr;
     Engine::Ad::InterstitialAdDisplayer* _interstitialAdDisplayer = nullptr;
-    AudioController* _audioController = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     std::unique_ptr<Solution::SolutionChecker> _solutionChecker;
     std::optional<Engine::LevelPack::LevelPack> _levelPack;
     int _level = 0;

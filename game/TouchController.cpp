@@ -3,12 +3,9 @@
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
 #include "engine/GameEngine.h"
-#include "game/AudioController.h"
 #include "game/SwapController.h"
 #include "game/UndoController.h"
 #include "hex/HexMetrics.h"
-#include "hints/HintController.h"
-#include "hints/TutorialController.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
@@ -21,8 +18,8 @@ constexpr float SamePositionSquared = 1e-10f;
 }
 
 void TouchController::Awake() {
-    _audioController = AudioController::Get();
     _gameEngine = Engine::GameEngine::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
     _statsSender = StatsClient::StatsSender::Get();
 }
 

@@ -2,30 +2,26 @@
 
 #include <optional>
 
+#include "game/HintActivity.h"
+#include "game/LevelGuide.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Vector2.h"
 
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+}  // namespace Engine
 namespace StatsClient {
 class StatsSender;
 }
 
 namespace Game {
 
-class AudioController;
 class HexCell;
 class HexGrid;
 class SwapController;
 class UndoController;
-namespace Hint {
-class HintController;
-}
-namespace Tutorial {
-class TutorialController;
-}
 
 // Turns presses on the board into a selection and then a swap. Locked cells never take a
 // touch (they answer it with a pulse and the click); while LockedTouchCoords is set, only the
@@ -37,11 +33,11 @@ public:
     Platform::Ref<Game::HexGrid> HexGrid;
     Platform::Ref<Game::SwapController> SwapController;
     // Told after every accepted touch.
-    Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
+    Platform::Ref<Game::LevelGuide> TutorialController;
     // Told about every swap the player makes, so that it can be counted and taken back.
     Platform::Ref<Game::UndoController> UndoController;
     // A hint owns the selection from its press until its cell is locked and stored.
-    Platform::Ref<Game::Hint::HintController> HintController;
+    Platform::Ref<Game::HintActivity> HintController;
 
     // The selected cell; none when nothing is selected.
     Platform::Ref<HexCell> Cell1;
@@ -66,7 +62,7 @@ private:
     HexCell* GetTouchedCell() const;
     bool AllowedByLock(const HexCell& cell) const;
 
-    AudioController* _audioController = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     Engine::GameEngine* _gameEngine = nullptr;
     StatsClient::StatsSender* _statsSender = nullptr;
 };

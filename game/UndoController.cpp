@@ -5,12 +5,11 @@
 
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
-#include "game/AudioController.h"
+#include "engine/GameEngine.h"
 #include "game/GameController.h"
 #include "game/StartLayout.h"
 #include "game/SwapController.h"
 #include "game/TouchController.h"
-#include "hints/TutorialController.h"
 #include "levels/LevelPars.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
@@ -19,14 +18,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelSwapsSaver.h"
-#include "tools/TrailerRecorder.h"
 
 namespace Game {
 
 void UndoController::Awake() {
-    _audioController = AudioController::Get();
-    _trailerRecorder = TrailerRecorder::Get();
-    if (!_trailerRecorder) return;
+    const Engine::GameEngine* engine = Engine::GameEngine::Get();
+    _audioController = engine ? engine->Audio.Get() : nullptr;
+    if (!RecordingTrailer) return;
     CentreLevelLabelAlone();
     if (SwapCountLabel) SwapCountLabel->GetGameObject().SetActive(false);
     if (UndoButton) UndoButton->GetGameObject().SetActive(false);
@@ -54,7 +52,7 @@ void UndoController::OnLevelStarted(const Engine::LevelPack::Level& file, bool r
     _file = file;
     _started = true;
     _history.clear();
-    _par = _trailerRecorder ? std::nullopt : Engine::LevelPars::Shipped().For(pack.Id, level);
+    _par = RecordingTrailer ? std::nullopt : Engine::LevelPars::Shipped().For(pack.Id, level);
     _swapsKnown = true;
     SetSwaps(0);
     if (!restored) return;

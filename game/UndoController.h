@@ -4,28 +4,27 @@
 #include <utility>
 #include <vector>
 
+#include "game/LevelGuide.h"
 #include "hex/HexPosition.h"
 #include "levels/Level.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
+namespace Engine {
+class AudioControls;
+}
 namespace Platform {
 class Button;
 class Text;
 }  // namespace Platform
-namespace Game::Tutorial {
-class TutorialController;
-}
 
 namespace Game {
 
-class AudioController;
 class GameController;
 class HexCell;
 class HexGrid;
 class SwapController;
 class TouchController;
-class TrailerRecorder;
 
 // Takes back the player's swaps of this visit one by one, starts a level over from its file
 // layout, and counts the swaps toward the level's par. Hints are neither counted nor undone:
@@ -33,15 +32,15 @@ class TrailerRecorder;
 class UndoController : public Platform::Component {
 public:
     static constexpr float OffAlpha = 0.4f;
-    // A recorded trailer shows neither the count nor the undo button: its swaps are the
-    // recorder's, and a count stuck at 0 under a par would only distract.
 
-    // Configured.
+    // Configured. A recorded trailer shows neither the count nor the undo button: its swaps are
+    // the recorder's, and a count stuck at 0 under a par would only distract.
+    bool RecordingTrailer = false;
     Platform::Ref<Game::GameController> GameController;
     Platform::Ref<Game::SwapController> SwapController;
     Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::HexGrid> HexGrid;
-    Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
+    Platform::Ref<Game::LevelGuide> TutorialController;
     Platform::Ref<Platform::Button> UndoButton;
     Platform::Ref<Platform::Button> RestartButton;
     Platform::Ref<Platform::Text> SwapCountLabel;
@@ -80,8 +79,7 @@ private:
     void CentreLevelLabelAlone();
     static void SetOn(Platform::Button* button, bool on);
 
-    AudioController* _audioController = nullptr;
-    Platform::Ref<TrailerRecorder> _trailerRecorder;
+    Engine::AudioControls* _audioController = nullptr;
     Engine::LevelPack::Level _file;
     bool _started = false;
     // The positions a player swap left its two cells on, latest last.

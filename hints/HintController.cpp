@@ -6,14 +6,11 @@
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
 #include "engine/GameEngine.h"
-#include "game/AudioController.h"
 #include "game/GameController.h"
 #include "game/SwapController.h"
 #include "game/TouchController.h"
 #include "game/UndoController.h"
-#include "hints/EarnedHints.h"
 #include "hints/HintButton.h"
-#include "hints/HintCountManager.h"
 #include "hints/HintInstructionDialog.h"
 #include "hints/HintRewardDialog.h"
 #include "hints/NoAdDialog.h"
@@ -23,6 +20,8 @@
 #include "platform/Services.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ui/Text.h"
+#include "progress/EarnedHints.h"
+#include "progress/HintCountManager.h"
 #include "stats/StatsSender.h"
 
 namespace Game::Hint {
@@ -30,7 +29,7 @@ namespace Game::Hint {
 void HintController::Awake() {
     _gameEngine = Engine::GameEngine::Get();
     _adProvider = Engine::Ad::AdProvider::Get();
-    _audioController = AudioController::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
     _statsSender = StatsClient::StatsSender::Get();
     _earnsHints = Platform::AdSdk::Network() == nullptr;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/RewardedListener.h"
+#include "game/HintActivity.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/Ref.h"
@@ -11,8 +12,9 @@ namespace Platform {
 class Text;
 }
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+}  // namespace Engine
 namespace Engine::Ad {
 class AdProvider;
 }
@@ -20,7 +22,6 @@ namespace StatsClient {
 class StatsSender;
 }
 namespace Game {
-class AudioController;
 class GameController;
 class HexCell;
 class HexGrid;
@@ -43,7 +44,7 @@ class NoHintsLeftDialog;
 // The hint flow of the Game scene: a hint swaps the cell that belongs where the selected cell
 // stands into that place and locks it. With no hints left a rewarded ad offers more, or, where
 // no ad network is installed, the dialog says how many first solves earn the next one.
-class HintController : public Platform::Component, public Engine::Ad::RewardedListener {
+class HintController : public Platform::Component, public Engine::Ad::RewardedListener, public Game::HintActivity {
 public:
     static constexpr int RewardedHints = 3;
 
@@ -76,7 +77,7 @@ public:
     void DisableTutorialHint() { _tutorialHint = false; }
 
     // From the press that starts a hint until the hint has been stored.
-    bool ApplyingHint() const { return _applying; }
+    bool ApplyingHint() const override { return _applying; }
     // "Solve 3 more levels for a hint".
     static std::string EarnHintText(int solves);
 
@@ -97,7 +98,7 @@ private:
 
     Engine::GameEngine* _gameEngine = nullptr;
     Engine::Ad::AdProvider* _adProvider = nullptr;
-    AudioController* _audioController = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     StatsClient::StatsSender* _statsSender = nullptr;
     bool _tutorialHint = false;
     bool _disabled = false;

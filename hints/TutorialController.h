@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/LevelGuide.h"
 #include "levels/LevelPack.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -28,7 +29,7 @@ class TutorialFinger;
 // cell after another (only that cell takes a touch), and in level 2 at the hint button, whose
 // one hint is then free. Enabled exactly while a tutorial runs. Once in a player's life, the
 // first level that shows a locked tile says in the same line what one is, until the next touch.
-class TutorialController : public Platform::Component {
+class TutorialController : public Platform::Component, public Game::LevelGuide {
 public:
     // Stored 1 once the locked tiles' line has been shown.
     static constexpr const char* LockedTilesToldKey = "locked_tiles_told";
@@ -43,10 +44,11 @@ public:
     Platform::Ref<Game::HexGrid> HexGrid;
     Platform::Ref<Game::Hint::HintController> HintController;
 
-    void OnLevelStarted(const Engine::LevelPack::LevelPack& levelPack, int level);
-    void OnStepDone();
+    void OnLevelStarted(const Engine::LevelPack::LevelPack& levelPack, int level) override;
+    void OnStepDone() override;
     // The screen changed shape: the finger points again at what it pointed at.
-    void LayOutAgain();
+    void LayOutAgain() override;
+    bool Enabled() const override { return Component::Enabled(); }
 
     int GetStep() const { return _step; }
 

@@ -11,7 +11,6 @@
 namespace LevelMenu {
 
 void LevelButton::Awake() {
-    _levelMenuController = LevelMenuController::Get();
     _numberLabel = GetGameObject().FindChild("Number")->GetComponent<Platform::Text>();
     _solvedObject = GetGameObject().FindChild("Solved");
     _perfectObject = GetGameObject().FindChild("Perfect");
@@ -50,7 +49,7 @@ void LevelButton::UpdateContent() {
 }
 
 void LevelButton::OnClick() {
-    if (_levelMenuController) _levelMenuController->OnLevelClick(*_levelPack, _level);
+    if (LevelMenuController) LevelMenuController->OnLevelClick(*_levelPack, _level);
 }
 
 }  // namespace LevelMenu

@@ -5,6 +5,7 @@
 #include "levels/LevelPack.h"
 #include "menus/TintFollower.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace Platform {
 class Button;
@@ -20,6 +21,8 @@ class LevelMenuController;
 // One level of the grid: its number, a mark once solved, a lock while it cannot be played.
 class LevelButton : public Platform::Component {
 public:
+    // Configured: told of every click.
+    Platform::Ref<LevelMenu::LevelMenuController> LevelMenuController;
     enum class StateEnum { Normal = 0, Solved = 1, Locked = 2 };
 
     static constexpr float LockedAlpha = 0.3f;
@@ -44,7 +47,6 @@ private:
 
     std::optional<Engine::LevelPack::LevelPack> _levelPack;
     int _level = 0;
-    LevelMenuController* _levelMenuController = nullptr;
     Platform::Text* _numberLabel = nullptr;
     Platform::GameObject* _solvedObject = nullptr;
     Platform::GameObject* _perfectObject = nullptr;

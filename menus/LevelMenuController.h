@@ -7,12 +7,11 @@
 namespace Platform {
 class Text;
 }
-namespace Game {
-class AudioController;
-}
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+class Navigator;
+}  // namespace Engine
 namespace Engine::LevelPack {
 class LevelPack;
 }
@@ -27,8 +26,6 @@ class LevelsPanel;
 // to the main menu.
 class LevelMenuController : public Platform::Component {
 public:
-    static LevelMenuController* Get();
-
     // Configured.
     Platform::Ref<LevelMenu::LevelPacksPanel> LevelPacksPanel;
     Platform::Ref<LevelMenu::LevelsPanel> LevelsPanel;
@@ -51,7 +48,9 @@ private:
     void EnterLevelSelection(const Engine::LevelPack::LevelPack& levelPack);
 
     Engine::GameEngine* _gameEngine = nullptr;
-    Game::AudioController* _audioController = nullptr;
+    // The engine, as what changes the screen.
+    Engine::Navigator* _navigator = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     Engine::ScopedHold _screenOnBack;
     bool _levelSelect = false;
 };

@@ -27,11 +27,6 @@ const std::vector<Platform::Vector2> Script = {{0, 1},   {-1, 1},  {-1, 0}, {0, 
 
 }  // namespace
 
-TrailerRecorder* TrailerRecorder::Get() {
-    Platform::GameObject* object = Platform::GameObject::Find("TrailerRecorder");
-    return object ? object->GetComponent<TrailerRecorder>() : nullptr;
-}
-
 std::string TrailerRecorder::FramePath(const std::string& folder, std::int32_t frame) {
     char name[32];
     std::snprintf(name, sizeof name, "frame_%08d.png", static_cast<int>(frame));

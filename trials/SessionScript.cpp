@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "game/GameController.h"
-#include "hints/HintCountManager.h"
 #include "levels/LevelPackLoader.h"
 #include "levels/LevelPacks.h"
 #include "levels/TutorialLevels.h"
 #include "menus/MainMenuController.h"
+#include "progress/HintCountManager.h"
 
 namespace Trials {
 

@@ -8,7 +8,6 @@
 #include "engine/GameEngine.h"
 #include "hints/HintButton.h"
 #include "hints/HintController.h"
-#include "hints/HintCountManager.h"
 #include "hints/HintInstructionDialog.h"
 #include "hints/HintRewardDialog.h"
 #include "hints/NoAdDialog.h"
@@ -16,6 +15,7 @@
 #include "platform/ads/TestAdPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/HintCountManager.h"
 #include "settings/AppSettings.h"
 #include "tests/play/PlayScene.h"
 
