@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,10 +29,12 @@ public:
     static constexpr float RestingScale = 0.99f;
 
     std::int32_t Id = 0;
+    // Its place in the board's list of cells, which is its number in the level's state.
+    std::size_t Index = 0;
     HexUtils::HexPosition TargetHexCoords;
+    // Where it stands or flies to: the level state's place for it, taken when a move is shown.
     HexUtils::HexPosition HexCoords;
     std::vector<PathLineData> PathLines;
-    bool Solved = false;
     // Set by Lock() only, never cleared.
     bool Locked = false;
 

@@ -122,6 +122,7 @@ void HexGrid::CreateHexCell(const Engine::LevelPack::Cell& cell) {
     HexCell& hexCell = *object.GetComponent<HexCell>();
     hexCell.HexCoords = {cell.X, cell.Y};
     hexCell.Id = cell.Id;
+    hexCell.Index = HexCells.size();
     hexCell.TargetHexCoords = {cell.TargetX, cell.TargetY};
     if (cell.Locked) {
         hexCell.Lock();

@@ -1,9 +1,8 @@
 #include "hints/TutorialController.h"
 
-#include <algorithm>
-
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
+#include "game/GameController.h"
 #include "game/TouchController.h"
 #include "hints/HintController.h"
 #include "hints/TutorialFinger.h"
@@ -63,15 +62,20 @@ void TutorialController::OnStepDone() {
 
 void TutorialController::TellAboutLockedTiles() {
     Platform::PreferencesStore& store = Platform::Services::Preferences();
-    const auto& cells = HexGrid->HexCells;
-    if (store.GetInt(LockedTilesToldKey, 0) == 1 ||
-        std::none_of(cells.begin(), cells.end(), [](const HexCell* cell) { return cell->Locked; }))
-        return;
+    if (store.GetInt(LockedTilesToldKey, 0) == 1 || !AnyCellLocked()) return;
     ShowText(LockedTilesLine);
     _tellingLockedTiles = true;
     // Said is said: a level left before its first touch does not say it again.
     store.SetInt(LockedTilesToldKey, 1);
     store.Save();
+}
+
+bool TutorialController::AnyCellLocked() const {
+    const Play::LevelState& state = GameController->Session().State();
+    for (std::size_t cell = 0; cell < state.CellCount(); ++cell) {
+        if (state.IsLocked(cell)) return true;
+    }
+    return false;
 }
 
 void TutorialController::EndLockedTilesLine() {

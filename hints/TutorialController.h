@@ -13,6 +13,7 @@ class RectTransform;
 class Text;
 }  // namespace Platform
 namespace Game {
+class GameController;
 class HexGrid;
 class TouchController;
 }  // namespace Game
@@ -35,6 +36,7 @@ public:
     static constexpr const char* LockedTilesLine = "Pinned tiles are locked:\nthey are already in place.";
 
     // Configured.
+    Platform::Ref<Game::GameController> GameController;
     Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::Tutorial::TutorialFinger> TutorialFinger;
     Platform::Ref<Platform::Text> TutorialText;
@@ -63,6 +65,7 @@ private:
     void ShowText(const char* text);
     void HideText();
     void TellAboutLockedTiles();
+    bool AnyCellLocked() const;
     void EndLockedTilesLine();
     Platform::Vector2 GetCanvasPositionOfHexCoords(Platform::Vector2 hexCoords) const;
     Platform::Vector2 GetHintButtonPosition() const;

@@ -3,6 +3,7 @@
 #include "board/HexGrid.h"
 #include "board/HexGridContainer.h"
 #include "board/Settings.h"
+#include "game/GameController.h"
 #include "game/SwapController.h"
 #include "platform/GameObject.h"
 #include "scenes/EngineScene.h"
@@ -26,7 +27,9 @@ Game::TrailerRecorder& TrailerScene::Build(Platform::Scene& scene) {
     object.AddComponent<Engine::ScreenShoter>();
     object.AddComponent<Game::TrailerLevel>();
     auto& recorder = object.AddComponent<Game::TrailerRecorder>();
-    recorder.SwapController = scene.Find("Controllers")->GetComponent<Game::SwapController>();
+    Platform::GameObject& controllers = *scene.Find("Controllers");
+    recorder.SwapController = controllers.GetComponent<Game::SwapController>();
+    recorder.GameController = controllers.GetComponent<Game::GameController>();
     return recorder;
 }
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "game/StartLayout.h"
+#include "play/StartLayout.h"
 #include "tests/extras/ExtrasScene.h"
 
 namespace ExtrasTests {
@@ -29,11 +29,11 @@ TEST_F(Restart, PutsEveryCellBackAndStoresTheFreshBoard) {
     ASSERT_TRUE(Tap("Restart"));
     host.Step();
     // The cells fly home; the board is stored when they land.
-    EXPECT_TRUE(Swapper().Swapping);
+    EXPECT_TRUE(Controller().Session().SwapFlying());
     EXPECT_EQ(Positions(), start);
     EXPECT_NE(Saved(), fresh);
     host.Step(60);
-    EXPECT_FALSE(Swapper().Swapping);
+    EXPECT_FALSE(Controller().Session().SwapFlying());
     EXPECT_FALSE(MenuBar().GetGameObject().ActiveSelf());
     EXPECT_EQ(Saved(), fresh);
     EXPECT_EQ(CountText(), "Swaps 0 / Par 2");

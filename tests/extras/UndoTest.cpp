@@ -58,7 +58,7 @@ TEST_F(Undo, AnUndoFliesLikeASwapAndIsStoredWhenItLands) {
     Game::HexCell* movedSecond = CellAt(free[0]);
 
     PressUndo();
-    EXPECT_TRUE(Swapper().Swapping);
+    EXPECT_TRUE(Controller().Session().SwapFlying());
     EXPECT_EQ(CellAt(free[0]), movedFirst);
     // The second cell is lifted at once, the first sinks toward its depth as it flies.
     EXPECT_FLOAT_EQ(movedSecond->GetTransform().Position().z, Game::SwapController::SecondCellDepth);
@@ -67,7 +67,7 @@ TEST_F(Undo, AnUndoFliesLikeASwapAndIsStoredWhenItLands) {
     host.Step(20);
     EXPECT_EQ(Saved(), swapped);
     host.Step(20);
-    EXPECT_FALSE(Swapper().Swapping);
+    EXPECT_FALSE(Controller().Session().SwapFlying());
     EXPECT_EQ(Saved(), fresh);
     EXPECT_FLOAT_EQ(movedFirst->GetTransform().Position().z, 0);
     EXPECT_FALSE(Undoer().CanUndo());
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 t.SwapAndSettle({free[0], free[1]});
                                 t.TapHex(t.At(*t.CellOutOfPlace()));
                                 t.PressHint();
-                                ASSERT_TRUE(t.Hints().ApplyingHint());
+                                ASSERT_TRUE(t.Controller().Session().ApplyingHint());
                             }},
                     OffCase{"WhilePlayIsBlocked", ParPack,
                             [](Undo& t) {

@@ -69,7 +69,7 @@ TEST_F(Hint, AHintSwapsTheRightCellInLocksItAndStoresBoth) {
     EXPECT_TRUE(belongs->Locked);
     EXPECT_FALSE(selected->Locked);
     EXPECT_FALSE(Touch().Cell1);
-    EXPECT_FALSE(Hints().ApplyingHint());
+    EXPECT_FALSE(Controller().Session().ApplyingHint());
     const auto saved = Saved();
     ASSERT_TRUE(saved);
     const auto hex =
@@ -89,7 +89,7 @@ TEST_F(Hint, PressesWhileAHintIsAppliedAreIgnored) {
     const int lockedBefore = locked();
     TapHex(At(*CellOutOfPlace()));
     PressHint();
-    ASSERT_TRUE(Hints().ApplyingHint());
+    ASSERT_TRUE(Controller().Session().ApplyingHint());
     PressHint();
     PressHint();
     host.Step(40);
@@ -103,7 +103,7 @@ TEST_F(Hint, PressesWhileAHintIsAppliedAreIgnored) {
 TEST_F(Hint, ATouchTheFrameTheHintSwapLandsMovesNothing) {
     OpenWithHints(2);
     const auto [selected, place, belongs] = PressHintOnACellOutOfPlace();
-    ASSERT_TRUE(host.StepUntil([this] { return !Swapper().Swapping; }));
+    ASSERT_TRUE(host.StepUntil([this] { return !Controller().Session().SwapFlying(); }));
     const auto landed = Positions();
     TapHex(place);
     host.Step(40);
@@ -171,7 +171,7 @@ TEST_F(Hint, ASolvedBoardTakesNoHint) {
     SwapAndSettle(swaps[0]);
     TapHex(swaps[1].first);
     TapHex(swaps[1].second);
-    host.StepUntil([this] { return !Swapper().Swapping; });
+    host.StepUntil([this] { return !Controller().Session().SwapFlying(); });
     TapHex(swaps[0].first);
     ASSERT_TRUE(Touch().Cell1);
     host.StepUntil([this] { return Controller().IsSolved(); });
@@ -190,9 +190,9 @@ TEST_F(Hint, APressWhileCellsFlyIsIgnored) {
     const auto swaps = PlayTests::SolvingSwaps(PlayTests::FileLevel("levelpack5", 1));
     TapHex(swaps[0].first);
     TapHex(swaps[0].second);
-    ASSERT_TRUE(Swapper().Swapping);
+    ASSERT_TRUE(Controller().Session().SwapFlying());
     PressHint();
-    host.StepUntil([this] { return !Swapper().Swapping; });
+    host.StepUntil([this] { return !Controller().Session().SwapFlying(); });
     host.Step(40);
     EXPECT_FALSE(Shown("HintInstructionDialog"));
     EXPECT_EQ(Count().GetCount(), 2);

@@ -42,7 +42,7 @@ TEST_F(LockedCellTap, PulsesInPlaceWithTheClickAndTakesNothing) {
     EXPECT_FLOAT_EQ(cell->GetTransform().LocalScale().x, 0.99f);
     EXPECT_EQ(cell->GetTransform().Position(), position);
     EXPECT_EQ(play.CellAt(locked), cell);
-    EXPECT_FALSE(play.Swapper().Swapping);
+    EXPECT_FALSE(play.Controller().Session().SwapFlying());
     EXPECT_EQ(SavedText(), before);
 }
 

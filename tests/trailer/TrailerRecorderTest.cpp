@@ -10,7 +10,7 @@
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
 #include "board/HexGridContainer.h"
-#include "game/SwapController.h"
+#include "game/GameController.h"
 #include "levels/LevelPackLoader.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -128,7 +128,7 @@ TEST(TrailerRecorderTest, TheScriptKeepsItsTimeline) {
     TrailerRun run("timeline", [](Game::TrailerRecorder& recorder) { recorder.Frames = 400; });
     run.Step(1);
     int frame = 1;
-    auto& swap = *Platform::GameObject::Find("Controllers")->GetComponent<Game::SwapController>();
+    const auto& session = Platform::GameObject::Find("Controllers")->GetComponent<Game::GameController>()->Session();
     const auto lifted = [](Platform::Vector2 p) { return CellBelongingAt(p).GetTransform().Position().z < -1; };
     const auto frameWhen = [&](const std::function<bool()>& condition) {
         while (frame < 400) {
@@ -140,11 +140,11 @@ TEST(TrailerRecorderTest, TheScriptKeepsItsTimeline) {
     };
     const int firstSelect = frameWhen([&] { return lifted({0, 1}); });
     EXPECT_NEAR(firstSelect, 150, 1);
-    const int firstSwap = frameWhen([&] { return swap.Swapping; });
+    const int firstSwap = frameWhen([&] { return session.SwapFlying(); });
     EXPECT_NEAR(firstSwap, 180, 1);
     EXPECT_EQ(Grid().GetHexCell({0, 1}), &CellBelongingAt({0, 1})) << "the right cell is put in place at once";
     // The cell that belongs at (-1, 1) may be the one the first swap moves away, lifted in flight.
-    const int secondSelect = frameWhen([&] { return !swap.Swapping && lifted({-1, 1}); });
+    const int secondSelect = frameWhen([&] { return !session.SwapFlying() && lifted({-1, 1}); });
     EXPECT_NEAR(secondSelect, 210, 1);
 }
 

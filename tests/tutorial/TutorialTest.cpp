@@ -108,7 +108,7 @@ TEST_F(TutorialScript, LevelTwoGivesOneFreeHintAndKeepsTheButtonHidden) {
     // Before the cell is selected the button does nothing.
     TapHintButton();
     host.Step(5);
-    EXPECT_FALSE(Hints().ApplyingHint());
+    EXPECT_FALSE(Controller().Session().ApplyingHint());
     EXPECT_FALSE(Engine().GamePlayBlocked());
 
     TapAndFollow(First);
