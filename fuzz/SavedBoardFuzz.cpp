@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Level original = SevenCells();
     const auto restored = Game::Play::LevelState::Restored(original, save);
     if (!restored) return 0;
-    const Level level = restored->LaidOut();
+    const Level level = restored->LaidOut(original);
     if (!KeepsTheCells(original, level) || Places(level) != Places(original) ||
         Places(level).size() != level.Cells.size())
         __builtin_trap();

@@ -97,7 +97,7 @@ void GameController::StartLevel(bool saved) {
         return;
     }
     const bool restore = saved && !Engine::LevelPack::TutorialLevels::Contains(_levelPack->Id, _level);
-    const auto loaded = LoadLevel(restore);
+    auto loaded = LoadLevel(restore);
     if (!loaded) {
         ShowLoadError();
         return;
@@ -109,7 +109,7 @@ void GameController::StartLevel(bool saved) {
     _session.Start(std::move(loaded->state), par, loaded->restored ? StoredSwaps() : 0);
     _finishCardOnBack.Release();
     SetTouchEnabled(true);
-    BuildBoard(_session.State().LaidOut());
+    BuildBoard(_session.State().LaidOut(std::move(loaded->file)));
     if (UndoController) UndoController->OnLevelStarted();
     _time = 0;
     if (TutorialController) TutorialController->OnLevelStarted(*_levelPack, _level);
@@ -138,10 +138,12 @@ std::optional<GameController::LoadedLevel> GameController::LoadLevel(bool saved)
     }
     const auto save = saved ? LevelSaveStateSaver::Load(Platform::Services::Preferences()) : std::nullopt;
     if (save) {
-        if (auto restored = Play::LevelState::Restored(*file, *save)) return LoadedLevel{std::move(*restored), true};
+        if (auto restored = Play::LevelState::Restored(*file, *save))
+            return LoadedLevel{std::move(*file), std::move(*restored), true};
         if (_statsSender) _statsSender->Event("corrupted_save");
     }
-    return LoadedLevel{Play::LevelState(*file), false};
+    Play::LevelState state(*file);
+    return LoadedLevel{std::move(*file), std::move(state), false};
 }
 
 std::optional<int> GameController::StoredSwaps() const {

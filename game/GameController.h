@@ -104,6 +104,7 @@ protected:
 
 private:
     struct LoadedLevel {
+        Engine::LevelPack::Level file;
         Play::LevelState state;
         bool restored = false;
     };

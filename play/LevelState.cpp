@@ -6,27 +6,31 @@
 #include <utility>
 
 #include "hex/EdgeSignatureBuilder.h"
-#include "hex/HexCellIndex.h"
 #include "play/StartLayout.h"
 #include "progress/LevelSaveState.h"
 
 namespace Game::Play {
 
+using Engine::LevelPack::Cell;
 using Engine::LevelPack::Level;
 using Engine::LevelSaveState::LevelSaveState;
 using Engine::LevelSaveState::SavedHex;
 using HexUtils::HexPosition;
 
 struct LevelState::Fixed {
-    Level file;
+    // The file's cells without their lines.
+    Level starts;
     // Entry i: cell i's place in the file and its signature.
     std::shared_ptr<const Solution::SignatureBoard> board;
-    HexCellIndex byTarget;
+    // Per entry: the cell that belongs there, or NoCell.
+    std::vector<std::uint32_t> belonging;
 };
 
 namespace {
 
 using Position = std::pair<std::int32_t, std::int32_t>;
+
+constexpr std::uint32_t NoCell = ~0u;
 
 std::shared_ptr<const Solution::SignatureBoard> BoardOf(const Level& file) {
     std::vector<Solution::SignatureEntry> entries;
@@ -76,17 +80,25 @@ bool Fits(const Level& level, const LevelSaveState& save) {
 
 }  // namespace
 
-LevelState::LevelState(const Level& file)
-    : LevelState([&file] {
-          auto fixed = std::make_shared<Fixed>(Fixed{file, BoardOf(file), {}});
-          for (std::size_t cell = 0; cell < file.Cells.size(); ++cell) {
-              fixed->byTarget.Add({file.Cells[cell].TargetX, file.Cells[cell].TargetY}, cell);
-          }
-          return std::shared_ptr<const Fixed>(std::move(fixed));
-      }()) {}
+LevelState::LevelState(const Level& file) : LevelState(FixedOf(file)) {}
+
+// The first cell that belongs on a place wins it, as a walk of the cells in order would find.
+std::shared_ptr<const LevelState::Fixed> LevelState::FixedOf(const Level& file) {
+    auto fixed = std::make_shared<Fixed>();
+    fixed->board = BoardOf(file);
+    fixed->belonging.assign(file.Cells.size(), NoCell);
+    fixed->starts.Cells.reserve(file.Cells.size());
+    for (std::size_t cell = 0; cell < file.Cells.size(); ++cell) {
+        const Cell& start = file.Cells[cell];
+        fixed->starts.Cells.push_back({start.Id, start.X, start.Y, start.TargetX, start.TargetY, {}, start.Locked});
+        const auto entry = fixed->board->IndexOf({start.TargetX, start.TargetY});
+        if (entry && fixed->belonging[*entry] == NoCell) fixed->belonging[*entry] = static_cast<std::uint32_t>(cell);
+    }
+    return fixed;
+}
 
 LevelState::LevelState(std::shared_ptr<const Fixed> fixed) : _fixed(std::move(fixed)), _checker(_fixed->board) {
-    for (const auto& cell : _fixed->file.Cells) {
+    for (const auto& cell : _fixed->starts.Cells) {
         _locked.push_back(cell.Locked ? 1 : 0);
     }
 }
@@ -104,20 +116,20 @@ std::optional<LevelState> LevelState::Restored(const Level& file, const LevelSav
     return state;
 }
 
-std::int32_t LevelState::IdOf(std::size_t cell) const { return _fixed->file.Cells[cell].Id; }
+std::int32_t LevelState::IdOf(std::size_t cell) const { return _fixed->starts.Cells[cell].Id; }
 
 HexPosition LevelState::PositionOf(std::size_t cell) const {
     return _checker.Board().Entries()[_checker.EntryOf(cell)].Position;
 }
 
 HexPosition LevelState::TargetOf(std::size_t cell) const {
-    const auto& file = _fixed->file.Cells[cell];
+    const auto& file = _fixed->starts.Cells[cell];
     return {file.TargetX, file.TargetY};
 }
 
 bool LevelState::HasHintLock() const {
     for (std::size_t cell = 0; cell < CellCount(); ++cell) {
-        if (IsLocked(cell) && !_fixed->file.Cells[cell].Locked) return true;
+        if (IsLocked(cell) && !_fixed->starts.Cells[cell].Locked) return true;
     }
     return false;
 }
@@ -129,7 +141,9 @@ std::optional<std::size_t> LevelState::CellAt(HexPosition position) const {
 }
 
 std::optional<std::size_t> LevelState::CellBelongingAt(HexPosition position) const {
-    return _fixed->byTarget.Find(position);
+    const std::optional<std::size_t> entry = _checker.Board().IndexOf(position);
+    if (!entry || _fixed->belonging[*entry] == NoCell) return std::nullopt;
+    return _fixed->belonging[*entry];
 }
 
 LevelState LevelState::Swapped(std::size_t first, std::size_t second) const& {
@@ -157,7 +171,7 @@ LevelState LevelState::Restarted() const {
     for (std::size_t cell = 0; cell < CellCount(); ++cell)
         board.push_back({IdOf(cell), PositionOf(cell), IsLocked(cell)});
     LevelState next = *this;
-    next.MoveTo(StartLayout::Restart(board, _fixed->file));
+    next.MoveTo(StartLayout::Restart(board, _fixed->starts));
     return next;
 }
 
@@ -170,8 +184,7 @@ void LevelState::MoveTo(const std::vector<HexPosition>& places) {
     }
 }
 
-Level LevelState::LaidOut() const {
-    Level level = _fixed->file;
+Level LevelState::LaidOut(Level level) const {
     for (std::size_t cell = 0; cell < CellCount(); ++cell) {
         const HexPosition at = PositionOf(cell);
         level.Cells[cell].X = at.x;
@@ -190,7 +203,5 @@ std::vector<SavedHex> LevelState::SavedHexes() const {
     }
     return hexes;
 }
-
-const Level& LevelState::File() const { return _fixed->file; }
 
 }  // namespace Game::Play

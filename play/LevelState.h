@@ -20,7 +20,8 @@ namespace Game::Play {
 // A level's board in play as a value: where each cell stands, which cells are locked, and
 // which are solved. Cells are numbered in the level file's order, as the board lists them. A
 // move gives a new state and leaves this one as it was; what never changes during a level (the
-// file, the cells' lines and targets) is shared between the states of one level.
+// cells' starts, targets and signatures) is shared between the states of one level. The lines
+// themselves are not kept: their signatures are all the rule reads.
 class LevelState {
 public:
     // The board as the file lays it out.
@@ -61,15 +62,15 @@ public:
 
     // The board as the store keeps it, in cell order.
     std::vector<Engine::LevelSaveState::SavedHex> SavedHexes() const;
-    // The file with each cell where this state has it, locked as it has it: what a board is
-    // built from.
-    Engine::LevelPack::Level LaidOut() const;
-    const Engine::LevelPack::Level& File() const;
+    // `file`, this state's level, with each cell where this state has it and locked as it has
+    // it: what a board is built from.
+    Engine::LevelPack::Level LaidOut(Engine::LevelPack::Level file) const;
 
 private:
     struct Fixed;
 
     explicit LevelState(std::shared_ptr<const Fixed> fixed);
+    static std::shared_ptr<const Fixed> FixedOf(const Engine::LevelPack::Level& file);
     void MoveTo(const std::vector<HexUtils::HexPosition>& places);
 
     std::shared_ptr<const Fixed> _fixed;

@@ -69,7 +69,7 @@ LevelEntry SessionScript::EntryFor(const StoreSnapshot& store) {
     entry.board = Engine::LevelPack::LevelPackLoader::Load(entry.pack.Id, entry.level - 1);
     if (!saved->Hexes.empty() && !IsTutorialLevel(entry.pack, entry.level))
         if (const auto restored = Game::Play::LevelState::Restored(entry.board, *saved)) {
-            entry.board = restored->LaidOut();
+            entry.board = restored->LaidOut(entry.board);
             entry.restored = true;
         }
     return entry;

@@ -93,13 +93,14 @@ TEST(LevelState, ShuffledFixtureIsSolvedOnceEveryCellStandsOnItsTarget) {
 // A swap judges again only around the two cells; a state made afresh from the same board judges
 // every cell. Both must agree after any sequence of swaps.
 TEST(LevelState, SwapsAgreeWithAFreshJudgement) {
-    LevelState kept = Solved(LevelState(Fixture("large")));
+    const Level file = Fixture("large");
+    LevelState kept = Solved(LevelState(file));
     ASSERT_TRUE(kept.IsSolved());
     std::mt19937 random(11);
     std::uniform_int_distribution<std::size_t> pick(0, kept.CellCount() - 1);
     for (int step = 0; step < 60; ++step) {
         kept = std::move(kept).Swapped(pick(random), pick(random));
-        const LevelState fresh(kept.LaidOut());
+        const LevelState fresh(kept.LaidOut(file));
         ASSERT_EQ(SolvedFlags(kept), SolvedFlags(fresh)) << "step " << step;
         ASSERT_EQ(kept.IsSolved(), fresh.IsSolved()) << "step " << step;
     }

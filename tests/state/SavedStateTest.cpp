@@ -27,7 +27,7 @@ TEST(SavedState, MovesEveryCellToItsSavedPlaceAndLock) {
     const LevelSaveState save{"levelpack3", 2, {{12, {0, 0}, false}, {10, {1, 0}, true}, {11, {2, 0}, false}}};
     const auto state = LevelState::Restored(ThreeCells(), save);
     ASSERT_TRUE(state);
-    const Level level = state->LaidOut();
+    const Level level = state->LaidOut(ThreeCells());
     EXPECT_EQ(level.Cells[0].X, 1);
     EXPECT_TRUE(level.Cells[0].Locked);
     EXPECT_EQ(level.Cells[1].X, 2);
