@@ -31,7 +31,6 @@ public:
     std::int32_t Id = 0;
     // Its place in the board's list of cells, which is its number in the level's state.
     std::size_t Index = 0;
-    HexUtils::HexPosition TargetHexCoords;
     // Where it stands or flies to: the level state's place for it, taken when a move is shown.
     HexUtils::HexPosition HexCoords;
     std::vector<PathLineData> PathLines;

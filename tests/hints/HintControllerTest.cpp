@@ -109,7 +109,7 @@ TEST_F(Hint, ATouchTheFrameTheHintSwapLandsMovesNothing) {
     host.Step(40);
     EXPECT_EQ(Positions(), landed);
     EXPECT_TRUE(belongs->Locked);
-    EXPECT_EQ(belongs->HexCoords, belongs->TargetHexCoords);
+    EXPECT_EQ(belongs->HexCoords, TargetOf(*belongs));
     EXPECT_FALSE(Touch().Cell1);
     const auto saved = Saved();
     ASSERT_TRUE(saved);

@@ -42,7 +42,13 @@ std::vector<std::string> ExpectedNames(int frames) {
 
 Game::HexGrid& Grid() { return *Platform::GameObject::Find("HexGrid")->GetComponent<Game::HexGrid>(); }
 
-Game::HexCell& CellBelongingAt(Platform::Vector2 position) { return *Grid().GetHexCellForTarget(position); }
+Game::HexCell& CellBelongingAt(Platform::Vector2 position) {
+    const auto& state =
+        Platform::GameObject::Find("Controllers")->GetComponent<Game::GameController>()->Session().State();
+    const Game::HexUtils::HexPosition place{static_cast<std::int32_t>(position.x),
+                                            static_cast<std::int32_t>(position.y)};
+    return *Grid().HexCells[*state.CellBelongingAt(place)];
+}
 
 // Share of pixels in rows [top, bottom) where any colour channel differs by more than 24.
 double DifferingShare(const Platform::Bitmap& a, const Platform::Bitmap& b, int top, int bottom) {
@@ -155,7 +161,8 @@ TEST(TrailerRecorderTest, TheFullRecordingEndsOnTheSolvedBoard) {
     run.RunToEnd();
     EXPECT_EQ(run.Runtime().ExitCode(), 0);
     EXPECT_EQ(FileNames(run.Folder()), ExpectedNames(Game::TrailerRecorder::FrameCount));
-    for (const Game::HexCell* cell : Grid().HexCells) EXPECT_EQ(cell->HexCoords, cell->TargetHexCoords) << cell->Id;
+    for (const Game::HexCell* cell : Grid().HexCells)
+        EXPECT_EQ(&CellBelongingAt(cell->HexCoords.ToVector2()), cell) << cell->Id;
     const Platform::Bitmap recorded = run.LastFrame();
 
     // The level's cells laid out at their targets from the start, on the same screen; the

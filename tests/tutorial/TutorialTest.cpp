@@ -124,7 +124,7 @@ TEST_F(TutorialScript, LevelTwoGivesOneFreeHintAndKeepsTheButtonHidden) {
     Game::HexCell* placed = CellAt(First);
     EXPECT_NE(placed, selected);
     EXPECT_TRUE(placed->Locked);
-    EXPECT_EQ(placed->HexCoords, placed->TargetHexCoords);
+    EXPECT_EQ(placed->HexCoords, Controller().Session().State().TargetOf(placed->Index));
     EXPECT_EQ(HintCount(), hints);
     EXPECT_TRUE(Touch().Enabled());
     EXPECT_FALSE(FingerShown());
