@@ -34,8 +34,6 @@ public:
     // Where it stands or flies to: the level state's place for it, taken when a move is shown.
     HexUtils::HexPosition HexCoords;
     std::vector<PathLineData> PathLines;
-    // Set by Lock() only, never cleared.
-    bool Locked = false;
 
     void CreatePathLines();
     void Select();
@@ -46,7 +44,9 @@ public:
     void UpdateColors();
     // Shows the colour-blind marks of every line exactly when the Settings object asks for them.
     void UpdateMarks();
+    // The locked look, shown from the level's start or a hint's landing on; never taken back.
     void Lock();
+    bool ShowsLock() const;
     // A touch on a locked cell: it gives a short pulse in place, so the tap is seen to land on a
     // cell that does not move.
     void StartRefusedAnimation();

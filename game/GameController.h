@@ -135,7 +135,7 @@ private:
     int _level = 0;
     float _time = 0;
     StatsClient::StatsSender* _statsSender = nullptr;
-    // A finished level takes no swap and is never finished twice.
+    // The level in play; a finished one takes no swap and is never finished twice.
     Play::LevelSession _session;
     bool _movingOn = false;
     // Under everything on top the back key opens the menu bar, as the menu button does; over a

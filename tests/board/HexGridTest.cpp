@@ -123,9 +123,9 @@ TEST(HexGrid, LockedLevelCellShowsNoBackgroundFromTheStart) {
     BoardScene board;
     board.Grid().LoadGrid(Level{{MakeCell(0, {0, 0}, {0, 0}, {}, true), MakeCell(1, {1, 0}, {1, 0})}});
     const HexCell& locked = *board.Grid().HexCells[0];
-    EXPECT_TRUE(locked.Locked);
+    EXPECT_TRUE(locked.ShowsLock());
     EXPECT_FALSE(locked.GetGameObject().FindChild("HexBackground")->ActiveSelf());
-    EXPECT_FALSE(board.Grid().HexCells[1]->Locked);
+    EXPECT_FALSE(board.Grid().HexCells[1]->ShowsLock());
     EXPECT_TRUE(board.Grid().HexCells[1]->GetGameObject().FindChild("HexBackground")->ActiveSelf());
 }
 

@@ -57,15 +57,15 @@ TEST_F(Restart, KeepsHintLocks) {
     const Position place = At(*selected);
     SpendHintOn(place);
     Game::HexCell* hinted = CellAt(place);
-    ASSERT_TRUE(hinted->Locked);
+    ASSERT_TRUE(hinted->ShowsLock());
     RestartFromMenu();
 
     EXPECT_EQ(CellAt(place), hinted);
-    EXPECT_TRUE(hinted->Locked);
+    EXPECT_TRUE(hinted->ShowsLock());
     std::map<int, Position> startOf;
     for (const auto& cell : file.Cells) startOf[cell.Id] = {cell.X, cell.Y};
     for (const Game::HexCell* cell : Grid().HexCells) {
-        if (cell->Locked) continue;
+        if (cell->ShowsLock()) continue;
         const Position home = startOf[cell->Id];
         const Position expected = home == place ? startOf[hinted->Id] : home;
         EXPECT_EQ(At(*cell), expected) << cell->Id;

@@ -81,7 +81,7 @@ TEST_F(Undo, NeverReachesPastAHintAndLeavesItsLock) {
     const Position hintPlace = At(*hinted);
     SpendHintOn(hintPlace);
     Game::HexCell* locked = CellAt(hintPlace);
-    ASSERT_TRUE(locked->Locked);
+    ASSERT_TRUE(locked->ShowsLock());
     EXPECT_FALSE(Undoer().CanUndo());
     EXPECT_EQ(CountText(), "Swaps 1 / Par 2");
 
@@ -93,7 +93,7 @@ TEST_F(Undo, NeverReachesPastAHintAndLeavesItsLock) {
     EXPECT_EQ(Saved(), beforeSecond);
     EXPECT_FALSE(Undoer().CanUndo());
     EXPECT_EQ(CellAt(hintPlace), locked);
-    EXPECT_TRUE(locked->Locked);
+    EXPECT_TRUE(locked->ShowsLock());
     EXPECT_EQ(CountText(), "Swaps 1 / Par 2");
 }
 

@@ -63,13 +63,13 @@ public:
     // A movable cell that stands where it belongs.
     Game::HexCell* CellInPlace() {
         for (Game::HexCell* cell : Grid().HexCells)
-            if (!cell->Locked && cell->HexCoords == TargetOf(*cell)) return cell;
+            if (!cell->ShowsLock() && cell->HexCoords == TargetOf(*cell)) return cell;
         return nullptr;
     }
     // A movable cell that stands elsewhere.
     Game::HexCell* CellOutOfPlace() {
         for (Game::HexCell* cell : Grid().HexCells)
-            if (!cell->Locked && cell->HexCoords != TargetOf(*cell)) return cell;
+            if (!cell->ShowsLock() && cell->HexCoords != TargetOf(*cell)) return cell;
         return nullptr;
     }
     Position At(const Game::HexCell& cell) { return {cell.HexCoords.x, cell.HexCoords.y}; }

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(LockedCellTap, PulsesInPlaceWithTheClickAndTakesNothing) {
     Game::HexCell* cell = play.CellAt(locked);
-    ASSERT_TRUE(cell && cell->Locked);
+    ASSERT_TRUE(cell && cell->ShowsLock());
     const Platform::Vector3 position = cell->GetTransform().Position();
     const std::string before = SavedText();
     ASSERT_FALSE(ClickPlaying());

@@ -123,7 +123,7 @@ TEST_F(TutorialScript, LevelTwoGivesOneFreeHintAndKeepsTheButtonHidden) {
     host.Step(60);
     Game::HexCell* placed = CellAt(First);
     EXPECT_NE(placed, selected);
-    EXPECT_TRUE(placed->Locked);
+    EXPECT_TRUE(placed->ShowsLock());
     EXPECT_EQ(placed->HexCoords, Controller().Session().State().TargetOf(placed->Index));
     EXPECT_EQ(HintCount(), hints);
     EXPECT_TRUE(Touch().Enabled());
@@ -166,7 +166,7 @@ TEST_F(TutorialScript, PausingWhileTheFingerPointsAtTheHintButtonKeepsTheBoardLo
     EXPECT_FALSE(Touch().Enabled()) << "a swap now would skip the free hint";
     TapHintButton();
     host.Step(60);
-    EXPECT_TRUE(CellAt(First)->Locked);
+    EXPECT_TRUE(CellAt(First)->ShowsLock());
     EXPECT_TRUE(Touch().Enabled());
 }
 
