@@ -8,7 +8,6 @@
 #include "game/GameController.h"
 #include "game/SwapController.h"
 #include "game/TouchController.h"
-#include "hints/TutorialController.h"
 #include "levels/LevelPars.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -52,11 +51,8 @@ std::optional<int> UndoController::ParOf(const Engine::LevelPack::LevelPack& pac
 
 void UndoController::OnLevelStarted() { ShowCount(); }
 
-// Besides what keeps the player from acting at all and a swap's check under way: a running
-// tutorial: nothing may be taken back or started over.
 bool UndoController::Busy() const {
-    return !GameController || !GameController->Session().MayTakeBack() || !SwapController || !HexGrid ||
-           (TutorialController && TutorialController->Enabled());
+    return !GameController || !GameController->Session().MayTakeBack() || !SwapController || !HexGrid;
 }
 
 bool UndoController::CanUndo() const { return !Busy() && GameController->Session().CanUndo(); }

@@ -11,9 +11,6 @@ namespace Platform {
 class Button;
 class Text;
 }  // namespace Platform
-namespace Game::Tutorial {
-class TutorialController;
-}
 
 namespace Game {
 
@@ -39,7 +36,6 @@ public:
     Platform::Ref<Game::SwapController> SwapController;
     Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::HexGrid> HexGrid;
-    Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
     Platform::Ref<Platform::Button> UndoButton;
     Platform::Ref<Platform::Button> RestartButton;
     Platform::Ref<Platform::Text> SwapCountLabel;

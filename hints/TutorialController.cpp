@@ -44,7 +44,7 @@ void TutorialController::OnLevelStarted(const Engine::LevelPack::LevelPack& leve
         ReadCanvasSize();
         _level = level;
         _step = 0;
-        SetEnabled(true);
+        SetGuiding(true);
         NextStep();
     } else {
         if (Enabled()) Disable();
@@ -155,7 +155,7 @@ void TutorialController::Level2Step() {
 }
 
 void TutorialController::Disable() {
-    SetEnabled(false);
+    SetGuiding(false);
     HideText();
     TutorialFinger->Hide();
     HintController->ShowButton();
@@ -163,6 +163,12 @@ void TutorialController::Disable() {
     TouchController->LockedTouchCoords.reset();
     HintController->EnableButton();
     HintController->DisableTutorialHint();
+}
+
+// The session knows too: nothing may be taken back or started over while a tutorial guides.
+void TutorialController::SetGuiding(bool guiding) {
+    SetEnabled(guiding);
+    GameController->Session().SetGuided(guiding);
 }
 
 void TutorialController::LayOutAgain() {

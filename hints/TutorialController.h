@@ -61,6 +61,7 @@ private:
     void Level1Step();
     void Level2Step();
     void Disable();
+    void SetGuiding(bool guiding);
     void PointAt(Platform::Vector2 hexCoords);
     void ShowText(const char* text);
     void HideText();

@@ -59,6 +59,6 @@ bool LevelSession::PlayerMayAct() const {
     return Started() && !_blocked() && !_swapFlying && !_applyingHint && !_finished;
 }
 
-bool LevelSession::MayTakeBack() const { return PlayerMayAct() && !_checkPending; }
+bool LevelSession::MayTakeBack() const { return PlayerMayAct() && !_checkPending && !_guided; }
 
 }  // namespace Game::Play

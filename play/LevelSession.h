@@ -56,6 +56,8 @@ public:
     void SetCheckPending(bool pending) { _checkPending = pending; }
     void SetApplyingHint(bool applying) { _applyingHint = applying; }
     void Finish() { _finished = true; }
+    // A tutorial guides the level: only its steps are taken.
+    void SetGuided(bool guided) { _guided = guided; }
     bool SwapFlying() const { return _swapFlying; }
     bool CheckPending() const { return _checkPending; }
     bool ApplyingHint() const { return _applyingHint; }
@@ -65,7 +67,8 @@ public:
     // selected until it is locked and stored, so a touch or a second hint would act on that
     // cell), and the level not finished. Touches and hints ask this.
     bool PlayerMayAct() const;
-    // Besides: no check under way, which could still finish the level.
+    // Besides: no check under way, which could still finish the level, and no tutorial guiding.
+    // Undo and restart ask this.
     bool MayTakeBack() const;
     bool CanUndo() const { return MayTakeBack() && !_history.empty(); }
 
@@ -81,6 +84,7 @@ private:
     bool _checkPending = false;
     bool _applyingHint = false;
     bool _finished = false;
+    bool _guided = false;
 };
 
 }  // namespace Game::Play

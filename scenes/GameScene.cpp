@@ -469,7 +469,6 @@ void GameScene::Build(Platform::Scene& scene) {
     hints.TutorialController = tutorial;
     touch.TutorialController = tutorial;
     controller.TutorialController = tutorial;
-    undo.TutorialController = tutorial;
 
     MenuBar& menuBar = BuildMenuBar(canvas, scale);
     controller.MenuBar = menuBar;

@@ -140,10 +140,19 @@ TEST_F(ShippedLevel, ThePlayerMayActOnlyWhileNothingElseIsUnderWay) {
         set(false);
         EXPECT_TRUE(session.PlayerMayAct()) << name;
     }
-    session.SetCheckPending(true);
-    EXPECT_TRUE(session.PlayerMayAct());
-    EXPECT_FALSE(session.MayTakeBack());
-    session.SetCheckPending(false);
+    // A pending check and a guiding tutorial hold back undo and restart only.
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> holdingBack{
+        {"a check pending", [&](bool on) { session.SetCheckPending(on); }},
+        {"a tutorial guiding", [&](bool on) { session.SetGuided(on); }},
+    };
+    for (const auto& [name, set] : holdingBack) {
+        set(true);
+        EXPECT_TRUE(session.PlayerMayAct()) << name;
+        EXPECT_FALSE(session.MayTakeBack()) << name;
+        EXPECT_FALSE(session.CanUndo()) << name;
+        set(false);
+        EXPECT_TRUE(session.CanUndo()) << name;
+    }
     session.Finish();
     EXPECT_FALSE(session.PlayerMayAct());
     EXPECT_FALSE(session.CanUndo());
