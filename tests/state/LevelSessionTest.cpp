@@ -119,8 +119,9 @@ TEST_F(ShippedLevel, ARecordingsMovesAreNeitherCountedNorTakenBack) {
     EXPECT_EQ(session.State().PositionOf(swap.first), session.State().TargetOf(swap.first));
 }
 
-// Each thing the scene is busy with keeps the player from acting; the check of a swap still
-// pending keeps only undo and restart back, since it may yet finish the level.
+// Each thing the scene is busy with keeps undo and restart back, and all but two keep the player
+// from acting at all: the check of a swap still pending (it may yet finish the level) and a
+// tutorial guiding leave touches and hints to the player.
 TEST_F(ShippedLevel, ThePlayerMayActOnlyWhileNothingElseIsUnderWay) {
     bool blocked = false;
     session.BlockWhile([&blocked] { return blocked; });
@@ -128,29 +129,25 @@ TEST_F(ShippedLevel, ThePlayerMayActOnlyWhileNothingElseIsUnderWay) {
     session.Swap(swap.first, swap.second);
     ASSERT_TRUE(session.PlayerMayAct());
     ASSERT_TRUE(session.CanUndo());
-    const std::vector<std::pair<const char*, std::function<void(bool)>>> busy{
-        {"play blocked from outside", [&](bool on) { blocked = on; }},
-        {"a swap flying", [&](bool on) { session.SetSwapFlying(on); }},
-        {"a hint being applied", [&](bool on) { session.SetApplyingHint(on); }},
+    struct Busy {
+        const char* name;
+        std::function<void(bool)> set;
+        bool playerMayAct;
     };
-    for (const auto& [name, set] : busy) {
-        set(true);
-        EXPECT_FALSE(session.PlayerMayAct()) << name;
-        EXPECT_FALSE(session.CanUndo()) << name;
-        set(false);
-        EXPECT_TRUE(session.PlayerMayAct()) << name;
-    }
-    // A pending check and a guiding tutorial hold back undo and restart only.
-    const std::vector<std::pair<const char*, std::function<void(bool)>>> holdingBack{
-        {"a check pending", [&](bool on) { session.SetCheckPending(on); }},
-        {"a tutorial guiding", [&](bool on) { session.SetGuided(on); }},
+    const std::vector<Busy> busy{
+        {"play blocked from outside", [&](bool on) { blocked = on; }, false},
+        {"a swap flying", [&](bool on) { session.SetSwapFlying(on); }, false},
+        {"a hint being applied", [&](bool on) { session.SetApplyingHint(on); }, false},
+        {"a check pending", [&](bool on) { session.SetCheckPending(on); }, true},
+        {"a tutorial guiding", [&](bool on) { session.SetGuided(on); }, true},
     };
-    for (const auto& [name, set] : holdingBack) {
+    for (const auto& [name, set, playerMayAct] : busy) {
         set(true);
-        EXPECT_TRUE(session.PlayerMayAct()) << name;
+        EXPECT_EQ(session.PlayerMayAct(), playerMayAct) << name;
         EXPECT_FALSE(session.MayTakeBack()) << name;
         EXPECT_FALSE(session.CanUndo()) << name;
         set(false);
+        EXPECT_TRUE(session.PlayerMayAct()) << name;
         EXPECT_TRUE(session.CanUndo()) << name;
     }
     session.Finish();
