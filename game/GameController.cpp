@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 #include <utility>
 
 #include "ads/InterstitialAdDisplayer.h"
-#include "board/HexCell.h"
 #include "board/HexGrid.h"
 #include "board/HexGridContainer.h"
-#include "board/SolutionChecker.h"
 #include "engine/GameEngine.h"
 #include "game/FinishPlacement.h"
 #include "game/FinishedLayer.h"
@@ -45,38 +41,6 @@ namespace {
 using Engine::LevelSaveState::LevelSaveState;
 using Engine::LevelSaveState::LevelSaveStateSaver;
 using Engine::Progress::LevelSwapsSaver;
-using Position = std::pair<std::int32_t, std::int32_t>;
-
-// Each cell named exactly once.
-bool NamesEveryCellOnce(const Engine::LevelPack::Level& level, const LevelSaveState& save) {
-    std::map<std::int32_t, int> cells, named;
-    for (const auto& cell : level.Cells) ++cells[cell.Id];
-    for (const auto& hex : save.Hexes) ++named[hex.Id];
-    return cells == named && std::all_of(cells.begin(), cells.end(), [](const auto& c) { return c.second == 1; });
-}
-
-// The saved positions are the level's positions, each taken once: cells only trade places.
-bool KeepsTheLevelsPositions(const Engine::LevelPack::Level& level, const LevelSaveState& save) {
-    std::multiset<Position> positions, saved;
-    for (const auto& cell : level.Cells) positions.insert({cell.X, cell.Y});
-    for (const auto& hex : save.Hexes) saved.insert(hex.Coords);
-    return positions == saved && std::set<Position>(saved.begin(), saved.end()).size() == saved.size();
-}
-
-template <class LevelOrConst>
-auto& CellNamed(LevelOrConst& level, std::int32_t id) {
-    return *std::find_if(level.Cells.begin(), level.Cells.end(), [&](const auto& cell) { return cell.Id == id; });
-}
-
-// A cell is locked only on its target (by the level itself or by a hint): a state with one
-// locked anywhere else was saved on another version of the level, and that cell could never
-// leave its wrong place. Needs every cell named.
-bool LocksCellsOnlyOnTheirTargets(const Engine::LevelPack::Level& level, const LevelSaveState& save) {
-    return std::all_of(save.Hexes.begin(), save.Hexes.end(), [&](const auto& hex) {
-        const auto& cell = CellNamed(level, hex.Id);
-        return !hex.Locked || hex.Coords == Position{cell.TargetX, cell.TargetY};
-    });
-}
 }  // namespace
 
 GameController::GameController() = default;
@@ -87,11 +51,11 @@ void GameController::Awake() {
     _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
     _navigator = _gameEngine;
     _interstitialAdDisplayer = Engine::Ad::InterstitialAdDisplayer::Get();
-    if (HexGrid) _solutionChecker = std::make_unique<Solution::SolutionChecker>(*HexGrid);
     _statsSender = StatsClient::StatsSender::Get();
     if (!_gameEngine) return;
     _gameEngine->HostLevels(*this);
     _screenOnBack = _gameEngine->BackStack.Push([this] { OnMenuButtonClick(); });
+    _session.BlockWhile([engine = _gameEngine] { return engine->GamePlayBlocked(); });
 }
 
 void GameController::Update() { _time += Platform::Time::DeltaTime(); }
@@ -127,7 +91,7 @@ void GameController::StartLevel(bool saved) {
         return;
     }
     const bool restore = saved && !Engine::LevelPack::TutorialLevels::Contains(_levelPack->Id, _level);
-    const auto loaded = LoadLevel(restore);
+    auto loaded = LoadLevel(restore);
     if (!loaded) {
         ShowLoadError();
         return;
@@ -135,11 +99,12 @@ void GameController::StartLevel(bool saved) {
     if (NextLevelButton) NextLevelButton->Hide();
     if (LevelLabel) LevelLabel->SetText(_levelPack->Name + " " + std::to_string(_level));
     if (LoadErrorPanel) LoadErrorPanel->SetActive(false);
-    _solved = false;
+    const std::optional<int> par = UndoController ? UndoController->ParOf(*_levelPack, _level) : std::nullopt;
+    _session.Start(std::move(loaded->state), par, loaded->restored ? StoredSwaps() : 0);
     _finishCardOnBack.Release();
     SetTouchEnabled(true);
-    BuildBoard(loaded->level);
-    if (UndoController) UndoController->OnLevelStarted(loaded->file, loaded->restored);
+    BuildBoard(_session.State().LaidOut(std::move(loaded->file)));
+    if (UndoController) UndoController->OnLevelStarted();
     _time = 0;
     if (TutorialController) TutorialController->OnLevelStarted(*_levelPack, _level);
     // A start from the file layout (also after a saved state that did not fit) is resumable at once.
@@ -158,34 +123,27 @@ Platform::Coroutine GameController::StartLevelOnceFilesArrive(bool saved) {
 }
 
 std::optional<GameController::LoadedLevel> GameController::LoadLevel(bool saved) {
-    LoadedLevel loaded;
+    std::optional<Engine::LevelPack::Level> file;
     try {
-        loaded.level = Engine::LevelPack::LevelPackLoader::Load(_levelPack->Id, _level - 1);
+        file = Engine::LevelPack::LevelPackLoader::Load(_levelPack->Id, _level - 1);
     } catch (const Engine::LevelPack::LevelPackError& e) {
         Platform::Log::Error(e.what());
         return std::nullopt;
     }
-    loaded.file = loaded.level;
-    if (!saved) return loaded;
-    const auto save = LevelSaveStateSaver::Load(Platform::Services::Preferences());
-    if (!save) return loaded;
-    loaded.restored = LoadSavedState(loaded.level, *save);
-    if (!loaded.restored && _statsSender) _statsSender->Event("corrupted_save");
-    return loaded;
+    const auto save = saved ? LevelSaveStateSaver::Load(Platform::Services::Preferences()) : std::nullopt;
+    if (save) {
+        if (auto restored = Play::LevelState::Restored(*file, *save))
+            return LoadedLevel{std::move(*file), std::move(*restored), true};
+        if (_statsSender) _statsSender->Event("corrupted_save");
+    }
+    Play::LevelState state(*file);
+    return LoadedLevel{std::move(*file), std::move(state), false};
 }
 
-bool GameController::LoadSavedState(Engine::LevelPack::Level& level, const LevelSaveState& save) {
-    if (save.Hexes.size() != level.Cells.size()) return false;
-    if (!NamesEveryCellOnce(level, save) || !KeepsTheLevelsPositions(level, save) ||
-        !LocksCellsOnlyOnTheirTargets(level, save))
-        return false;
-    for (const auto& hex : save.Hexes) {
-        auto& cell = CellNamed(level, hex.Id);
-        cell.X = hex.Coords.first;
-        cell.Y = hex.Coords.second;
-        cell.Locked = hex.Locked;
-    }
-    return true;
+std::optional<int> GameController::StoredSwaps() const {
+    const auto stored = LevelSwapsSaver::Load(Platform::Services::Preferences());
+    if (!stored || stored->LevelPackId != _levelPack->Id || stored->Level != _level) return std::nullopt;
+    return stored->Swaps;
 }
 
 void GameController::BuildBoard(const Engine::LevelPack::Level& level) {
@@ -211,25 +169,22 @@ void GameController::SetTouchEnabled(bool enabled) {
 bool GameController::IsLastLevel() const { return _level == _levelPack->Levels; }
 
 void GameController::SaveLevelState() {
-    if (_solved || !_levelPack || !HexGrid) return;
-    LevelSaveState state{_levelPack->Id, _level, {}};
-    state.Hexes.reserve(HexGrid->HexCells.size());
-    for (const HexCell* cell : HexGrid->HexCells)
-        state.Hexes.push_back({cell->Id, {cell->HexCoords.x, cell->HexCoords.y}, cell->Locked});
+    if (_session.Finished() || !_session.Started() || !_levelPack || !HexGrid) return;
+    const LevelSaveState state{_levelPack->Id, _level, _session.State().SavedHexes()};
     auto& store = Platform::Services::Preferences();
     // The count goes into the board state's commit; a count that is not known is not stored,
     // so that a later resume cannot take it for a true one either.
-    if (UndoController && UndoController->SwapsKnown())
-        LevelSwapsSaver::Write(store, {_levelPack->Id, _level, UndoController->Swaps()});
+    if (_session.SwapsKnown())
+        LevelSwapsSaver::Write(store, {_levelPack->Id, _level, _session.Swaps()});
     else
         LevelSwapsSaver::Delete(store);
     LevelSaveStateSaver::Save(store, state);
 }
 
 void GameController::CheckSolution() {
-    if (_solved || !_solutionChecker) return;
-    _solutionChecker->Check();
-    if (_solutionChecker->IsSolved()) FinishLevel();
+    // A Game scene without a board (scene-flow tests) never finishes a level.
+    if (_session.Finished() || !_session.Started() || !HexGrid) return;
+    if (_session.State().IsSolved()) FinishLevel();
 }
 
 void GameController::LayOutAgain() {
@@ -246,7 +201,7 @@ void GameController::FinishLevel() {
     // The solve and the marker of the next level go to disk in one commit: a game ended between
     // the two would otherwise record the solve again when the solved board is resumed.
     const Platform::PreferencesStore::Batch together(Platform::Services::Preferences());
-    _solved = true;
+    _session.Finish();
     Platform::LastingStorage::AskToKeep();
     if (_interstitialAdDisplayer) _interstitialAdDisplayer->LevelSolved();
     if (_audioController) _audioController->PlaySolved();
@@ -284,7 +239,7 @@ void GameController::RecordResult() {
         best = *std::min_element(times.begin(), times.end());
     }
     Engine::Progress::PerfectLevels perfect(Platform::Services::Preferences());
-    if (UndoController && UndoController->SolvedPerfectly()) perfect.Award(_levelPack->Id, _level);
+    if (_session.SolvedPerfectly()) perfect.Award(_levelPack->Id, _level);
     if (FinishedLayer) FinishedLayer->ShowResult(time, best, perfect.Has(_levelPack->Id, _level), earnedHint);
 }
 
@@ -321,7 +276,7 @@ void GameController::PlayClick() {
 
 // One way on per solve, however often the button is pressed.
 void GameController::OnNextLevelClick() {
-    if (!_solved || _movingOn) return;
+    if (!_session.Finished() || _movingOn) return;
     PlayClick();
     _movingOn = true;
     StartCoroutine(NextLevelCoroutine());
@@ -365,7 +320,7 @@ Platform::Coroutine GameController::ShowMenuBarCoroutine() {
     SetTouchEnabled(false);
     MenuBar->Show();
     co_await Platform::WaitUntil([this] { return !MenuBar || MenuBar->CanResumeGame; });
-    if (touchWasEnabled && !_solved) SetTouchEnabled(true);
+    if (touchWasEnabled && !_session.Finished()) SetTouchEnabled(true);
 }
 
 }  // namespace Game

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,7 +12,7 @@
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/Ref.h"
-#include "progress/LevelSaveState.h"
+#include "play/LevelSession.h"
 
 namespace Platform {
 class Text;
@@ -25,9 +24,6 @@ class Navigator;
 }  // namespace Engine
 namespace Engine::Ad {
 class InterstitialAdDisplayer;
-}
-namespace Game::Solution {
-class SolutionChecker;
 }
 namespace Game::MenuBar {
 class FinishPlacement;
@@ -48,7 +44,8 @@ class UndoController;
 
 // Runs the life of a level in the Game scene, on its "Controllers" object: the start, fresh or
 // resumed; the board stored after every change; the check after every swap; the solve; the way
-// on to the next level; and the in-game menu.
+// on to the next level; and the in-game menu. It holds the level's session, which the other
+// components of the level read and change.
 class GameController : public Platform::Component, public Engine::LevelHost {
 public:
     // Configured by the Game scene.
@@ -89,14 +86,11 @@ public:
     const Engine::LevelPack::LevelPack& GetLevelPack() const { return *_levelPack; }
     int GetLevel() const { return _level; }
     bool HasLevel() const { return _levelPack.has_value(); }
-    bool IsSolved() const { return _solved; }
+    bool IsSolved() const { return _session.Finished(); }
+    Play::LevelSession& Session() { return _session; }
+    const Play::LevelSession& Session() const { return _session; }
     float GetTime() const { return _time; }
 
-    // Moves the level's cells to their saved places. The whole state is checked first (as many
-    // hexes as cells, each cell named exactly once, the saved positions distinct and all among
-    // the level's positions), so a damaged state never leaves two cells on one position; false,
-    // and the level untouched, when it does not fit.
-    static bool LoadSavedState(Engine::LevelPack::Level& level, const Engine::LevelSaveState::LevelSaveState& save);
     // "levelpack1 / 007": how events name a level.
     static std::string LevelName(const Engine::LevelPack::LevelPack& levelPack, int level);
     // Whole seconds, rounded down.
@@ -108,9 +102,8 @@ protected:
 
 private:
     struct LoadedLevel {
-        Engine::LevelPack::Level level;
-        // As the pack file has it, before any saved state is applied.
         Engine::LevelPack::Level file;
+        Play::LevelState state;
         bool restored = false;
     };
 
@@ -119,6 +112,8 @@ private:
     void BuildBoard(const Engine::LevelPack::Level& level);
     void ShowLoadError();
     void SetTouchEnabled(bool enabled);
+    // The count a resumed level kept, when its record names this level.
+    std::optional<int> StoredSwaps() const;
     bool IsLastLevel() const;
     void FinishLevel();
     void SaveLevelStateNextLevel();
@@ -136,13 +131,12 @@ private:
     Engine::Navigator* _navigator = nullptr;
     Engine::Ad::InterstitialAdDisplayer* _interstitialAdDisplayer = nullptr;
     Engine::AudioControls* _audioController = nullptr;
-    std::unique_ptr<Solution::SolutionChecker> _solutionChecker;
     std::optional<Engine::LevelPack::LevelPack> _levelPack;
     int _level = 0;
     float _time = 0;
     StatsClient::StatsSender* _statsSender = nullptr;
-    // A solved board takes no swap and is never finished twice.
-    bool _solved = false;
+    // The level in play; a finished one takes no swap and is never finished twice.
+    Play::LevelSession _session;
     bool _movingOn = false;
     // Under everything on top the back key opens the menu bar, as the menu button does; over a
     // solved level the finish card answers it with its own way out.

@@ -9,7 +9,6 @@
 #include "game/GameController.h"
 #include "game/SwapController.h"
 #include "game/TouchController.h"
-#include "game/UndoController.h"
 #include "hints/HintButton.h"
 #include "hints/HintInstructionDialog.h"
 #include "hints/HintRewardDialog.h"
@@ -45,11 +44,9 @@ void HintController::LoadRewardedAd() {
         _adProvider->LoadRewardedAd();
 }
 
-// The player may not act while a hint is being applied either; a solved board takes no more
-// moves.
+// The player may not act while a hint is being applied either, nor on a finished level.
 bool HintController::IgnoresPresses() const {
-    return _disabled || (TouchController && !TouchController->PlayerMayAct()) ||
-           (GameController && GameController->IsSolved());
+    return _disabled || !GameController || !GameController->Session().PlayerMayAct();
 }
 
 bool HintController::TutorialRunning() const { return TutorialController && TutorialController->Enabled(); }
@@ -88,28 +85,27 @@ void HintController::ShowNoHintsLeft() {
 }
 
 void HintController::StartHint() {
-    _applying = true;
+    GameController->Session().SetApplyingHint(true);
     StartCoroutine(ApplyHint());
 }
 
 Platform::Coroutine HintController::ApplyHint() {
-    Game::SwapController* swapper = SwapController.Get();
-    co_await Platform::WaitUntil([swapper] { return !swapper->Swapping; });
+    Play::LevelSession& session = GameController->Session();
+    co_await Platform::WaitUntil([&session] { return !session.SwapFlying(); });
     const Platform::Ref<HexCell> selected = TouchController->Cell1;
-    Platform::Ref<HexCell> target;
-    if (selected) target = HexGrid->GetHexCellForTarget(selected->HexCoords.ToVector2());
-    if (!target) {
-        _applying = false;
+    const std::optional<std::size_t> locked = selected ? session.Hint(selected->Index) : std::nullopt;
+    if (!locked) {
+        session.SetApplyingHint(false);
         co_return;
     }
-    if (target->HexCoords != target->TargetHexCoords) {
-        swapper->Swap(*selected, *target);
-        co_await Platform::WaitUntil([swapper] { return !swapper->Swapping; });
+    Platform::Ref<HexCell> target = HexGrid->HexCells[*locked];
+    if (target->HexCoords != session.State().PositionOf(*locked)) {
+        SwapController->Swap(*selected, *target);
+        co_await Platform::WaitUntil([&session] { return !session.SwapFlying(); });
     } else {
         PutInPlace(*target);
     }
     if (target) target->Lock();
-    if (UndoController) UndoController->OnHintApplied();
     TouchController->Cell1.Reset();
     if (TutorialRunning()) TutorialController->OnStepDone();
     if (_statsSender)
@@ -117,7 +113,7 @@ Platform::Coroutine HintController::ApplyHint() {
             "hint_used",
             {{"level", Game::GameController::LevelName(GameController->GetLevelPack(), GameController->GetLevel())}});
     GameController->SaveLevelState();
-    _applying = false;
+    session.SetApplyingHint(false);
 }
 
 // A selected cell that already stands in its place moves nowhere, so nothing else would take

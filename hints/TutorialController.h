@@ -14,6 +14,7 @@ class RectTransform;
 class Text;
 }  // namespace Platform
 namespace Game {
+class GameController;
 class HexGrid;
 class TouchController;
 }  // namespace Game
@@ -36,6 +37,7 @@ public:
     static constexpr const char* LockedTilesLine = "Pinned tiles are locked:\nthey are already in place.";
 
     // Configured.
+    Platform::Ref<Game::GameController> GameController;
     Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::Tutorial::TutorialFinger> TutorialFinger;
     Platform::Ref<Platform::Text> TutorialText;
@@ -61,10 +63,12 @@ private:
     void Level1Step();
     void Level2Step();
     void Disable();
+    void SetGuiding(bool guiding);
     void PointAt(Platform::Vector2 hexCoords);
     void ShowText(const char* text);
     void HideText();
     void TellAboutLockedTiles();
+    bool AnyCellLocked() const;
     void EndLockedTilesLine();
     Platform::Vector2 GetCanvasPositionOfHexCoords(Platform::Vector2 hexCoords) const;
     Platform::Vector2 GetHintButtonPosition() const;

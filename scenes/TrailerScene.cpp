@@ -32,6 +32,7 @@ Game::TrailerRecorder& TrailerScene::Build(Platform::Scene& scene) {
     const Platform::GameObject& controllers = *scene.Find("Controllers");
     recorder.SwapController = controllers.GetComponent<Game::SwapController>();
     auto* controller = controllers.GetComponent<Game::GameController>();
+    recorder.GameController = controller;
     level.GameController = controller;
     controller->NextLevelButton->RecordingTrailer = true;
     controllers.GetComponent<Game::UndoController>()->RecordingTrailer = true;

@@ -14,6 +14,7 @@ class ScreenShoter;
 
 namespace Game {
 
+class GameController;
 class HexCell;
 class HexGrid;
 class SwapController;
@@ -33,6 +34,8 @@ public:
 
     std::string Folder = "Screenshots/trailer";
     Platform::Ref<Game::SwapController> SwapController;
+    // Its swaps are moves on the level's session: neither counted nor taken back.
+    Platform::Ref<Game::GameController> GameController;
     // Pictures in the recording; shorter runs serve tests.
     std::int32_t Frames = FrameCount;
 
