@@ -4,7 +4,6 @@
 
 #include "engine/GameEngine.h"
 #include "engine/MainThreadExecutor.h"
-#include "game/AudioController.h"
 #include "platform/FrameWake.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
@@ -26,10 +25,10 @@ AdProvider* AdProvider::Get() {
 void AdProvider::Awake() {
     _gameEngine = GameEngine::Get();
     _umpConsent = UmpConsent::UmpConsent::Get();
-    _audioController = Game::AudioController::Get();
     MainThreadExecutor* executor = MainThreadExecutor::Get();
     if (!_gameEngine || !_umpConsent || !executor)
         throw std::logic_error("AdProvider needs the Engine, UmpConsent and MainThreadExecutor objects");
+    _audioController = _gameEngine->Audio.Get();
     _adsEnabled = Engine::AppSettings::Current().adsEnabled;
     _admobAppProvider = std::make_unique<Admob::AdmobAppProvider>();
     _admobInterstitialAdProvider = std::make_unique<Admob::AdmobInterstitialAdProvider>(*this, *_umpConsent, *executor);

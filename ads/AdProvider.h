@@ -12,13 +12,10 @@
 #include "engine/ScopedHold.h"
 #include "platform/Component.h"
 
-namespace Game {
-class AudioController;
-}
-
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+}  // namespace Engine
 
 namespace Engine::Ad {
 
@@ -64,7 +61,7 @@ private:
 
     GameEngine* _gameEngine = nullptr;
     UmpConsent::UmpConsent* _umpConsent = nullptr;
-    Game::AudioController* _audioController = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     std::unique_ptr<Admob::AdmobAppProvider> _admobAppProvider;
     std::unique_ptr<Admob::AdmobInterstitialAdProvider> _admobInterstitialAdProvider;
     std::unique_ptr<Admob::AdmobRewardedAdProvider> _admobRewardedAdProvider;

@@ -60,25 +60,6 @@ void ClickHex(Platform::SynthesisSteps& steps, const Buffer& buffer, std::size_t
     });
 }
 
-void Swap(Platform::SynthesisSteps& steps, const Buffer& buffer, std::size_t framesPerStep) {
-    struct Bands {
-        SoundNoiseBand body{37}, air{41};
-    };
-    const auto bands = std::make_shared<Bands>();
-    steps.AddRanges(buffer->Frames(), framesPerStep, [buffer, bands](std::size_t first, std::size_t count) {
-        for (std::size_t i = first; i < first + count; ++i) {
-            const double x = static_cast<double>(i) / static_cast<double>(buffer->Frames());
-            // Rises quickly, lingers, then falls away; the band climbs from a low rush to an airy hiss.
-            const double envelope = std::pow(std::sin(std::numbers::pi * std::pow(x, 0.7)), 2.0);
-            const double centre = 380 * std::pow(2600.0 / 380.0, std::sin(0.5 * std::numbers::pi * x));
-            bands->body.Tune(centre, 1.6);
-            bands->air.Tune(centre * 2.1, 2.5);
-            const float value = bands->body.Next() + 0.3f * bands->air.Next();
-            buffer->Add(i, static_cast<float>(envelope) * value, SoundPan::At(static_cast<float>(-0.5 + x)));
-        }
-    });
-}
-
 void Solved(Platform::SynthesisSteps& steps, const Buffer& buffer, std::size_t framesPerStep) {
     // Bell-like: a slightly detuned twin of the fundamental beats slowly, upper partials are
     // a little stretched and fade first.
@@ -124,7 +105,6 @@ const Recipe& RecipeOf(SoundEffect effect) {
     static const Recipe recipes[] = {
         {"click_ui", 1, 0.075, -6, 0.02, &ClickUi},
         {"click_hex", 1, 0.09, -6, 0.025, &ClickHex},
-        {"swap", 2, 0.45, -5, 0.05, &Swap},
         {"solved", 2, 2.8, -3, 0.6, &Solved},
     };
     return recipes[static_cast<int>(effect)];

@@ -8,7 +8,6 @@ namespace Assets {
 enum class SoundEffect {
     ClickUi,   // a soft, rounded pop for buttons and menus
     ClickHex,  // a light wooden tick for selecting a hex cell
-    Swap,      // filtered noise sweeping upwards and across, for two cells changing places
     Solved,    // a rising major arpeggio of bells for a solved level
 };
 

@@ -15,11 +15,6 @@ Platform::AudioClipPtr Sounds::ClickHex() {
     return clip;
 }
 
-Platform::AudioClipPtr Sounds::Swap() {
-    static const Platform::AudioClipPtr clip = SoundEffects::SynthesizeInBackground(SoundEffect::Swap);
-    return clip;
-}
-
 Platform::AudioClipPtr Sounds::Solved() {
     static const Platform::AudioClipPtr clip = SoundEffects::SynthesizeInBackground(SoundEffect::Solved);
     return clip;

@@ -10,7 +10,6 @@ class Sounds {
 public:
     static Platform::AudioClipPtr ClickUi();
     static Platform::AudioClipPtr ClickHex();
-    static Platform::AudioClipPtr Swap();
     static Platform::AudioClipPtr Solved();
     static Platform::AudioClipPtr Music();
     // Starts making the music now, so that it is ready sooner.

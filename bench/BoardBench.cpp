@@ -16,7 +16,6 @@
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
 #include "board/HexGridContainer.h"
-#include "board/SolutionChecker.h"
 #include "levels/Level.h"
 #include "platform/GameObject.h"
 #include "platform/PreferencesStore.h"
@@ -27,6 +26,7 @@
 #include "platform/Transform.h"
 #include "platform/render/Affine2.h"
 #include "platform/render/RenderSystem.h"
+#include "play/LevelState.h"
 #include "scenes/GameScene.h"
 
 namespace {
@@ -118,39 +118,33 @@ void ReportCells(benchmark::State& state, Game::HexGrid& grid) {
     state.counters["cells"] = static_cast<double>(grid.HexCells.size());
 }
 
-// Two cells trade places and the board is checked, as after every swap of a level; the next
-// iteration swaps them back, so checks alternate between an unsolved and the solved board.
+// Two cells trade places on the level's state, which judges them and their neighbours again, as
+// after every swap of a level; the next iteration swaps them back, so the verdicts alternate
+// between an unsolved and the solved board.
 void SolutionCheckHuge(benchmark::State& state) {
-    GameSceneHost host(false);
-    host.Grid().LoadGrid(HugeLevel());
-    std::vector<Game::HexCell*>& cells = host.Grid().HexCells;
-    Game::Solution::SolutionChecker checker(host.Grid());
-    checker.Check();
+    Game::Play::LevelState board(HugeLevel());
     bool solved = false;
     for (auto _ : state) {
-        std::swap(cells[17]->HexCoords, cells[60]->HexCoords);
-        checker.Check();
-        solved = checker.IsSolved();
+        board = std::move(board).Swapped(17, 60);
+        solved = board.IsSolved();
         benchmark::DoNotOptimize(solved);
     }
-    ReportCells(state, host.Grid());
+    state.counters["cells"] = static_cast<double>(board.CellCount());
 }
 
-// The first check of a level: every cell's lines read and every cell judged.
+// The state a level starts on: every cell's lines read and every cell judged.
 void SolutionCheckHugeFirst(benchmark::State& state) {
-    GameSceneHost host(false);
-    host.Grid().LoadGrid(HugeLevel());
+    const Level level = HugeLevel();
     bool solved = false;
     for (auto _ : state) {
-        Game::Solution::SolutionChecker checker(host.Grid());
-        checker.Check();
-        solved = checker.IsSolved();
+        const Game::Play::LevelState board(level);
+        solved = board.IsSolved();
         benchmark::DoNotOptimize(solved);
     }
     if (!solved) {
         state.SkipWithError("the generated board is not solved");
     }
-    ReportCells(state, host.Grid());
+    state.counters["cells"] = static_cast<double>(level.Cells.size());
 }
 
 // Empty the board, build 91 cells with their lines, fit the container; the destroyed cells go at

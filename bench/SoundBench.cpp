@@ -17,7 +17,6 @@ struct NamedEffect {
 };
 constexpr NamedEffect effects[] = {{"click_ui", Assets::SoundEffect::ClickUi},
                                    {"click_hex", Assets::SoundEffect::ClickHex},
-                                   {"swap", Assets::SoundEffect::Swap},
                                    {"solved", Assets::SoundEffect::Solved}};
 
 // The music is synthesized at start-up; its cost is the start-up's wait.

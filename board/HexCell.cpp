@@ -202,10 +202,11 @@ void HexCell::StartLevelFinishedAnimation() {
 
 // The tile goes and the lock's frame and pins take its place.
 void HexCell::Lock() {
-    Locked = true;
     _hexBackround->SetActive(false);
     _hexLock->SetActive(true);
 }
+
+bool HexCell::ShowsLock() const { return _hexLock->ActiveSelf(); }
 
 // While the cell emerges its animator is off and the tween owns the scale.
 void HexCell::StartRefusedAnimation() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,12 +29,11 @@ public:
     static constexpr float RestingScale = 0.99f;
 
     std::int32_t Id = 0;
-    HexUtils::HexPosition TargetHexCoords;
+    // Its place in the board's list of cells, which is its number in the level's state.
+    std::size_t Index = 0;
+    // Where it stands or flies to: the level state's place for it, taken when a move is shown.
     HexUtils::HexPosition HexCoords;
     std::vector<PathLineData> PathLines;
-    bool Solved = false;
-    // Set by Lock() only, never cleared.
-    bool Locked = false;
 
     void CreatePathLines();
     void Select();
@@ -44,7 +44,9 @@ public:
     void UpdateColors();
     // Shows the colour-blind marks of every line exactly when the Settings object asks for them.
     void UpdateMarks();
+    // The locked look, shown from the level's start or a hint's landing on; never taken back.
     void Lock();
+    bool ShowsLock() const;
     // A touch on a locked cell: it gives a short pulse in place, so the tap is seen to land on a
     // cell that does not move.
     void StartRefusedAnimation();

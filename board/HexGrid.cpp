@@ -57,14 +57,20 @@ void HexGrid::EmptyGrid() {
     HexCells.clear();
     _composedCells.clear();
     _byHexCoords.Clear();
-    _byTargetHexCoords.Clear();
     ++_generation;
 }
 
-HexCell* HexGrid::GetHexCell(Platform::Vector2 coords) { return Find(_byHexCoords, CurrentPosition, coords); }
-
-HexCell* HexGrid::GetHexCellForTarget(Platform::Vector2 coords) {
-    return Find(_byTargetHexCoords, TargetPosition, coords);
+HexCell* HexGrid::GetHexCell(Platform::Vector2 coords) {
+    const std::optional<HexUtils::HexPosition> position = WholePosition(coords);
+    if (!position) {
+        return nullptr;
+    }
+    std::optional<std::size_t> found = _byHexCoords.Find(*position);
+    if (found && (*found >= HexCells.size() || HexCells[*found]->HexCoords != *position)) {
+        RebuildIndex();
+        found = _byHexCoords.Find(*position);
+    }
+    return found ? HexCells[*found] : nullptr;
 }
 
 Bounds HexGrid::GetBounds() const {
@@ -122,11 +128,11 @@ void HexGrid::CreateHexCell(const Engine::LevelPack::Cell& cell) {
     HexCell& hexCell = *object.GetComponent<HexCell>();
     hexCell.HexCoords = {cell.X, cell.Y};
     hexCell.Id = cell.Id;
-    hexCell.TargetHexCoords = {cell.TargetX, cell.TargetY};
+    hexCell.Index = HexCells.size();
     if (cell.Locked) {
         hexCell.Lock();
     }
-    AddToIndices(hexCell, HexCells.size());
+    _byHexCoords.Add(hexCell.HexCoords, HexCells.size());
     HexCells.push_back(&hexCell);
     ++_generation;
     object.GetTransform().SetLocalPosition(HexUtils::HexMetrics::GetHexCenter({cell.X, cell.Y}));
@@ -167,28 +173,10 @@ float HexGrid::BoardPixelsPerUnit() const {
     return cameraPixels * GetTransform().LossyScale().x * Platform::RenderSystem::PixelScale();
 }
 
-void HexGrid::AddToIndices(const HexCell& cell, std::size_t index) {
-    _byHexCoords.Add(CurrentPosition(cell), index);
-    _byTargetHexCoords.Add(TargetPosition(cell), index);
-}
-
-HexCell* HexGrid::Find(HexCellIndex& index, PositionOf positionOf, Platform::Vector2 coords) {
-    const std::optional<HexUtils::HexPosition> position = WholePosition(coords);
-    if (!position) {
-        return nullptr;
-    }
-    std::optional<std::size_t> found = index.Find(*position);
-    if (found && (*found >= HexCells.size() || positionOf(*HexCells[*found]) != *position)) {
-        RebuildIndex(index, positionOf);
-        found = index.Find(*position);
-    }
-    return found ? HexCells[*found] : nullptr;
-}
-
-void HexGrid::RebuildIndex(HexCellIndex& index, PositionOf positionOf) {
-    index.Clear();
+void HexGrid::RebuildIndex() {
+    _byHexCoords.Clear();
     for (std::size_t i = 0; i < HexCells.size(); ++i) {
-        index.Add(positionOf(*HexCells[i]), i);
+        _byHexCoords.Add(HexCells[i]->HexCoords, i);
     }
 }
 
@@ -205,9 +193,5 @@ std::optional<HexUtils::HexPosition> HexGrid::WholePosition(Platform::Vector2 co
     }
     return nearest;
 }
-
-HexUtils::HexPosition HexGrid::CurrentPosition(const HexCell& cell) { return cell.HexCoords; }
-
-HexUtils::HexPosition HexGrid::TargetPosition(const HexCell& cell) { return cell.TargetHexCoords; }
 
 }  // namespace Game

@@ -23,7 +23,7 @@ class HexCell;
 class References;
 
 // The board on the Game scene's "HexGrid" object: builds a level's hex cells as its children,
-// finds cells by where they stand and where they belong, measures itself for the layout and
+// finds cells by where they stand, measures itself for the layout and
 // starts the board-wide animations.
 class HexGrid : public Platform::Component {
 public:
@@ -37,10 +37,8 @@ public:
     void LoadGrid(const Engine::LevelPack::Level& level);
     void EmptyGrid();
 
-    // The cell standing at / belonging at a whole-number position; none for any other point.
+    // The cell standing at a whole-number position; none for any other point.
     HexCell* GetHexCell(Platform::Vector2 coords);
-    HexCell* GetHexCellForTarget(Platform::Vector2 coords);
-    std::vector<HexCell*>& GetHexCells() { return HexCells; }
 
     // World units; always includes the board's own origin.
     Bounds GetBounds() const;
@@ -60,30 +58,23 @@ protected:
     void Awake() override;
 
 private:
-    using PositionOf = HexUtils::HexPosition (*)(const HexCell&);
-
     void CreateHexCell(const Engine::LevelPack::Cell& cell);
     void ComposeCells();
     void RefreshComposedCells();
     // Screen pixels one unit of the board covers now.
     float BoardPixelsPerUnit() const;
-    void AddToIndices(const HexCell& cell, std::size_t index);
     // Swaps write HexCoords on the cells directly, so an index entry is trusted only after the
     // cell it names is seen to stand there; a stale one makes the index rebuilt from the list.
     // Swaps only permute positions, so a position the index does not know holds no cell.
-    HexCell* Find(HexCellIndex& index, PositionOf positionOf, Platform::Vector2 coords);
-    void RebuildIndex(HexCellIndex& index, PositionOf positionOf);
+    void RebuildIndex();
 
     static std::optional<HexUtils::HexPosition> WholePosition(Platform::Vector2 coords);
-    static HexUtils::HexPosition CurrentPosition(const HexCell& cell);
-    static HexUtils::HexPosition TargetPosition(const HexCell& cell);
 
     Platform::Animator* _animator = nullptr;
     References* _references = nullptr;
     bool _composeCells = false;
     std::vector<ComposedHexCell*> _composedCells;
     HexCellIndex _byHexCoords;
-    HexCellIndex _byTargetHexCoords;
     std::uint64_t _generation = 0;
 };
 

@@ -5,15 +5,15 @@
 #   qplatform  the engine the game runs in: the only code that sees SDL, SQLite and curl
 #   qassets    pictures and sounds made in code
 #   qcore      the plain code that needs no scene object: the level model and reader, hex
-#              coordinates and the pure solution rule, progress and save-state models and savers,
-#              statistics data and query encoding
+#              coordinates and the pure solution rule, a level's state and session in play,
+#              progress and save-state models and savers, statistics data and query encoding
 #   qgame      the components, one folder per area; the statistics sender is one of them
 #   qscenes    the scenes that assemble the components
 #   qapp       the program's shell: command line, settings, window, frame loop
 set(QUILLORA_LAYERS qplatform qassets qcore qgame qscenes qapp)
 set(QUILLORA_qplatform_FOLDERS platform)
 set(QUILLORA_qassets_FOLDERS assets)
-set(QUILLORA_qcore_FOLDERS levels hex progress stats)
+set(QUILLORA_qcore_FOLDERS levels hex play progress stats)
 set(QUILLORA_qgame_FOLDERS engine board game hints menus ads tools settings)
 set(QUILLORA_qgame_FILES stats/StatsSender.cpp)
 set(QUILLORA_qscenes_FOLDERS scenes)

@@ -1,7 +1,6 @@
 #include "engine/GameEngine.h"
 
 #include "engine/SceneNames.h"
-#include "game/GameController.h"
 #include "levels/LevelPacks.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -82,7 +81,7 @@ void GameEngine::StartSavedGame() { Navigate(StartSavedGameCoroutine()); }
 void GameEngine::ScreenChanged() {
     const std::string& scene = _currentScene.Name();
     if (scene == SceneNames::Game) {
-        if (Game::GameController* controller = Game::GameController::Get()) controller->LayOutAgain();
+        if (_levelHost) _levelHost->LayOutAgain();
     } else if (scene == SceneNames::MainMenu) {
         ExitToMainMenu();
     } else {
@@ -137,12 +136,9 @@ Platform::Coroutine GameEngine::ExitToMainMenuCoroutine() {
 }
 
 void GameEngine::StartLevel(const LevelPack::LevelPack& levelPack, int level) {
-    if (Game::GameController* controller = Game::GameController::Get()) controller->StartLevel(levelPack, level);
+    if (_levelHost) _levelHost->StartLevel(levelPack, level);
 }
 
-bool GameEngine::StartSavedLevel() {
-    Game::GameController* controller = Game::GameController::Get();
-    return controller && controller->StartSavedLevel();
-}
+bool GameEngine::StartSavedLevel() { return _levelHost && _levelHost->StartSavedLevel(); }
 
 }  // namespace Engine

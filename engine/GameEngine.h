@@ -2,15 +2,19 @@
 
 #include <memory>
 
+#include "engine/AudioControls.h"
 #include "engine/BackStack.h"
+#include "engine/LevelHost.h"
+#include "engine/Navigator.h"
 #include "engine/PlayBlocker.h"
-#include "engine/PrefsManager.h"
-#include "hints/HintCountManager.h"
 #include "levels/LevelPack.h"
-#include "menus/AskForRateManager.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
+#include "platform/Ref.h"
 #include "platform/SceneHandle.h"
+#include "progress/AskForRateManager.h"
+#include "progress/HintCountManager.h"
+#include "progress/PrefsManager.h"
 #include "progress/ProgressManager.h"
 
 namespace StatsClient {
@@ -21,9 +25,12 @@ namespace Engine {
 
 // The application root on the "Engine" object of the engine scene: the shared state that
 // outlives the screens, and every change of screen.
-class GameEngine : public Platform::Component {
+class GameEngine : public Platform::Component, public Navigator {
 public:
     static GameEngine* Get();
+
+    // Configured by the engine scene: the game's sound, for the screens that play or set it.
+    Platform::Ref<AudioControls> Audio;
 
     // The long-lived managers, made once when the engine object is created.
     std::unique_ptr<Engine::ProgressManager> ProgressManager;
@@ -37,16 +44,17 @@ public:
     // The one answerer of the back key, for every screen.
     Engine::BackStack BackStack;
 
-    void OpenLevelMenu();
-    void StartGame(const LevelPack::LevelPack& levelPack, int level);
-    void ExitToMainMenu();
-    void StartSavedGame();
+    void OpenLevelMenu() override;
+    void StartGame(const LevelPack::LevelPack& levelPack, int level) override;
+    void ExitToMainMenu() override;
+    void StartSavedGame() override;
+    // The Game scene's player of levels makes itself known when it wakes; it goes with its scene.
+    void HostLevels(LevelHost& host) { _levelHost = &host; }
     // The screen has changed shape (a phone turned, a window resized) and the safe area has been
     // measured again: a menu is built anew at the new shape, a level laid out again as it stands.
     void ScreenChanged();
 
-    // True while a change of screen is under way.
-    bool Navigating() const { return _navigating; }
+    bool Navigating() const override { return _navigating; }
     const Platform::SceneHandle& CurrentScene() const { return _currentScene; }
 
 protected:
@@ -67,6 +75,7 @@ private:
     bool StartSavedLevel();
 
     Platform::SceneHandle _currentScene;
+    Platform::Ref<LevelHost> _levelHost;
     StatsClient::StatsSender* _statsSender = nullptr;  // on the engine scene: lives as long as this
     bool _navigating = false;
 };

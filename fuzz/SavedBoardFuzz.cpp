@@ -1,7 +1,7 @@
 // Any bytes as the stored "save_state" of a small level. Reading it either yields a state or
 // deletes the damaged key; fitting it onto the level either moves cells among the level's own
 // positions (each cell once, each position once, everything but the places and locks kept) or
-// leaves the level exactly as it was.
+// finds that it does not fit.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "game/GameController.h"
 #include "levels/Level.h"
 #include "platform/PreferencesStore.h"
+#include "play/LevelState.h"
 #include "progress/LevelSaveStateSaver.h"
 #include "progress/LevelSaveStateSerializer.h"
 
@@ -80,11 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const Level original = SevenCells();
-    Level level = original;
-    if (!Game::GameController::LoadSavedState(level, save)) {
-        if (!(level == original)) __builtin_trap();
-        return 0;
-    }
+    const auto restored = Game::Play::LevelState::Restored(original, save);
+    if (!restored) return 0;
+    const Level level = restored->LaidOut(original);
     if (!KeepsTheCells(original, level) || Places(level) != Places(original) ||
         Places(level).size() != level.Cells.size())
         __builtin_trap();

@@ -21,11 +21,6 @@ float StoredVolume(const Platform::PreferencesStore& store, const char* key, flo
 }
 }  // namespace
 
-AudioController* AudioController::Get() {
-    Platform::GameObject* object = Platform::GameObject::Find("AudioController");
-    return object ? object->GetComponent<AudioController>() : nullptr;
-}
-
 Platform::AudioSource* AudioController::SourceOf(const char* child) const {
     Platform::GameObject* object = GetGameObject().FindChild(child);
     Platform::AudioSource* source = object ? object->GetComponent<Platform::AudioSource>() : nullptr;
@@ -36,13 +31,11 @@ Platform::AudioSource* AudioController::SourceOf(const char* child) const {
 void AudioController::Awake() {
     _clickUi = SourceOf("ClickUi");
     _clickHex1 = SourceOf("ClickHex1");
-    _clickHex2 = SourceOf("ClickHex2");
     _solved = SourceOf("Solved");
     _music = SourceOf("Music");
 
     _clickUiVolume = _clickUi->Volume();
     _clickHex1Volume = _clickHex1->Volume();
-    _clickHex2Volume = _clickHex2->Volume();
     _solvedVolume = _solved->Volume();
 
     const Platform::PreferencesStore& store = Platform::Services::Preferences();
@@ -64,7 +57,6 @@ void AudioController::UpdateSourceVolumes() {
     const float sounds = _muteVolume * _soundsVolume;
     _clickUi->SetVolume(sounds * _clickUiVolume);
     _clickHex1->SetVolume(sounds * _clickHex1Volume);
-    _clickHex2->SetVolume(sounds * _clickHex2Volume);
     _solved->SetVolume(sounds * _solvedVolume);
 }
 
@@ -73,8 +65,6 @@ void AudioController::PlayClickUi() { _clickUi->Play(); }
 void AudioController::PlayClickHex1() {
     if (!_clickHex1->IsPlaying()) _clickHex1->Play();
 }
-
-void AudioController::PlayClickHex2() { _clickHex2->Play(); }
 
 void AudioController::PlaySolved() { _solved->Play(); }
 

@@ -2,26 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 #include <utility>
 
 #include "ads/InterstitialAdDisplayer.h"
-#include "board/HexCell.h"
 #include "board/HexGrid.h"
 #include "board/HexGridContainer.h"
-#include "board/SolutionChecker.h"
 #include "engine/GameEngine.h"
 #include "engine/MadeLevelStarter.h"
-#include "game/AudioController.h"
 #include "game/FinishPlacement.h"
 #include "game/FinishedLayer.h"
 #include "game/MenuBar.h"
 #include "game/NextLevelButton.h"
 #include "game/TouchController.h"
 #include "game/UndoController.h"
-#include "hints/EarnedHints.h"
-#include "hints/TutorialController.h"
 #include "levels/LevelGrades.h"
 #include "levels/LevelPackError.h"
 #include "levels/LevelPackLoader.h"
@@ -40,12 +33,12 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "progress/EarnedHints.h"
 #include "progress/LevelSaveStateSaver.h"
 #include "progress/LevelSwapsSaver.h"
 #include "progress/MadeLevelResults.h"
 #include "progress/PerfectLevels.h"
 #include "stats/StatsSender.h"
-#include "tools/TrailerRecorder.h"
 
 namespace Game {
 
@@ -53,55 +46,21 @@ namespace {
 using Engine::LevelSaveState::LevelSaveState;
 using Engine::LevelSaveState::LevelSaveStateSaver;
 using Engine::Progress::LevelSwapsSaver;
-using Position = std::pair<std::int32_t, std::int32_t>;
-
-// Each cell named exactly once.
-bool NamesEveryCellOnce(const Engine::LevelPack::Level& level, const LevelSaveState& save) {
-    std::map<std::int32_t, int> cells, named;
-    for (const auto& cell : level.Cells) ++cells[cell.Id];
-    for (const auto& hex : save.Hexes) ++named[hex.Id];
-    return cells == named && std::all_of(cells.begin(), cells.end(), [](const auto& c) { return c.second == 1; });
-}
-
-// The saved positions are the level's positions, each taken once: cells only trade places.
-bool KeepsTheLevelsPositions(const Engine::LevelPack::Level& level, const LevelSaveState& save) {
-    std::multiset<Position> positions, saved;
-    for (const auto& cell : level.Cells) positions.insert({cell.X, cell.Y});
-    for (const auto& hex : save.Hexes) saved.insert(hex.Coords);
-    return positions == saved && std::set<Position>(saved.begin(), saved.end()).size() == saved.size();
-}
-
-template <class LevelOrConst>
-auto& CellNamed(LevelOrConst& level, std::int32_t id) {
-    return *std::find_if(level.Cells.begin(), level.Cells.end(), [&](const auto& cell) { return cell.Id == id; });
-}
-
-// A cell is locked only on its target (by the level itself or by a hint): a state with one
-// locked anywhere else was saved on another version of the level, and that cell could never
-// leave its wrong place. Needs every cell named.
-bool LocksCellsOnlyOnTheirTargets(const Engine::LevelPack::Level& level, const LevelSaveState& save) {
-    return std::all_of(save.Hexes.begin(), save.Hexes.end(), [&](const auto& hex) {
-        const auto& cell = CellNamed(level, hex.Id);
-        return !hex.Locked || hex.Coords == Position{cell.TargetX, cell.TargetY};
-    });
-}
 }  // namespace
-
-GameController* GameController::Get() {
-    Platform::GameObject* object = Platform::GameObject::Find("Controllers");
-    return object ? object->GetComponent<GameController>() : nullptr;
-}
 
 GameController::GameController() = default;
 GameController::~GameController() = default;
 
 void GameController::Awake() {
     _gameEngine = Engine::GameEngine::Get();
-    _audioController = AudioController::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
+    _navigator = _gameEngine;
     _interstitialAdDisplayer = Engine::Ad::InterstitialAdDisplayer::Get();
-    if (HexGrid) _solutionChecker = std::make_unique<Solution::SolutionChecker>(*HexGrid);
     _statsSender = StatsClient::StatsSender::Get();
-    if (_gameEngine) _screenOnBack = _gameEngine->BackStack.Push([this] { OnMenuButtonClick(); });
+    if (!_gameEngine) return;
+    _gameEngine->HostLevels(*this);
+    _screenOnBack = _gameEngine->BackStack.Push([this] { OnMenuButtonClick(); });
+    _session.BlockWhile([engine = _gameEngine] { return engine->GamePlayBlocked(); });
 }
 
 void GameController::Update() { _time += Platform::Time::DeltaTime(); }
@@ -141,7 +100,7 @@ void GameController::StartLevel(bool saved) {
         return;
     }
     const bool restore = saved && !Engine::LevelPack::TutorialLevels::Contains(_levelPack->Id, _level);
-    const auto loaded = LoadLevel(restore);
+    auto loaded = LoadLevel(restore);
     if (!loaded) {
         ShowLoadError();
         return;
@@ -150,11 +109,12 @@ void GameController::StartLevel(bool saved) {
     if (LevelLabel) LevelLabel->SetText(LevelTitle());
     if (GradeMark) GradeMark->SetGrade(HeaderGrade());
     if (LoadErrorPanel) LoadErrorPanel->SetActive(false);
-    _solved = false;
+    const std::optional<int> par = UndoController ? UndoController->ParOf(*_levelPack, _level) : std::nullopt;
+    _session.Start(std::move(loaded->state), par, loaded->restored ? StoredSwaps() : 0);
     _finishCardOnBack.Release();
     SetTouchEnabled(true);
-    BuildBoard(loaded->level);
-    if (UndoController) UndoController->OnLevelStarted(loaded->file, loaded->restored);
+    BuildBoard(_session.State().LaidOut(std::move(loaded->file)));
+    if (UndoController) UndoController->OnLevelStarted();
     _time = 0;
     if (TutorialController) TutorialController->OnLevelStarted(*_levelPack, _level);
     // A start from the file layout (also after a saved state that did not fit) is resumable at once.
@@ -173,34 +133,28 @@ Platform::Coroutine GameController::StartLevelOnceFilesArrive(bool saved) {
 }
 
 std::optional<GameController::LoadedLevel> GameController::LoadLevel(bool saved) {
-    LoadedLevel loaded;
+    std::optional<Engine::LevelPack::Level> file;
     try {
-        loaded.level = Engine::LevelPack::LevelPackLoader::Load(_levelPack->Id, _level - 1);
+        file = Engine::LevelPack::LevelPackLoader::Load(_levelPack->Id, _level - 1);
     } catch (const Engine::LevelPack::LevelPackError& e) {
         Platform::Log::Error(e.what());
         return std::nullopt;
     }
-    loaded.file = loaded.level;
-    if (!saved) return loaded;
-    const auto save = LevelSaveStateSaver::Load(Platform::Services::Preferences(), _levelPack->Id);
-    if (!save) return loaded;
-    loaded.restored = LoadSavedState(loaded.level, *save);
-    if (!loaded.restored && _statsSender) _statsSender->Event("corrupted_save");
-    return loaded;
+    const auto save =
+        saved ? LevelSaveStateSaver::Load(Platform::Services::Preferences(), _levelPack->Id) : std::nullopt;
+    if (save) {
+        if (auto restored = Play::LevelState::Restored(*file, *save))
+            return LoadedLevel{std::move(*file), std::move(*restored), true};
+        if (_statsSender) _statsSender->Event("corrupted_save");
+    }
+    Play::LevelState state(*file);
+    return LoadedLevel{std::move(*file), std::move(state), false};
 }
 
-bool GameController::LoadSavedState(Engine::LevelPack::Level& level, const LevelSaveState& save) {
-    if (save.Hexes.size() != level.Cells.size()) return false;
-    if (!NamesEveryCellOnce(level, save) || !KeepsTheLevelsPositions(level, save) ||
-        !LocksCellsOnlyOnTheirTargets(level, save))
-        return false;
-    for (const auto& hex : save.Hexes) {
-        auto& cell = CellNamed(level, hex.Id);
-        cell.X = hex.Coords.first;
-        cell.Y = hex.Coords.second;
-        cell.Locked = hex.Locked;
-    }
-    return true;
+std::optional<int> GameController::StoredSwaps() const {
+    const auto stored = LevelSwapsSaver::Load(Platform::Services::Preferences(), _levelPack->Id);
+    if (!stored || stored->LevelPackId != _levelPack->Id || stored->Level != _level) return std::nullopt;
+    return stored->Swaps;
 }
 
 void GameController::BuildBoard(const Engine::LevelPack::Level& level) {
@@ -226,25 +180,22 @@ void GameController::SetTouchEnabled(bool enabled) {
 bool GameController::IsLastLevel() const { return _level == _levelPack->Levels; }
 
 void GameController::SaveLevelState() {
-    if (_solved || !_levelPack || !HexGrid) return;
-    LevelSaveState state{_levelPack->Id, _level, {}};
-    state.Hexes.reserve(HexGrid->HexCells.size());
-    for (const HexCell* cell : HexGrid->HexCells)
-        state.Hexes.push_back({cell->Id, {cell->HexCoords.x, cell->HexCoords.y}, cell->Locked});
+    if (_session.Finished() || !_session.Started() || !_levelPack || !HexGrid) return;
+    const LevelSaveState state{_levelPack->Id, _level, _session.State().SavedHexes()};
     auto& store = Platform::Services::Preferences();
     // The count goes into the board state's commit; a count that is not known is not stored,
     // so that a later resume cannot take it for a true one either.
-    if (UndoController && UndoController->SwapsKnown())
-        LevelSwapsSaver::Write(store, {_levelPack->Id, _level, UndoController->Swaps()});
+    if (_session.SwapsKnown())
+        LevelSwapsSaver::Write(store, {_levelPack->Id, _level, _session.Swaps()});
     else
         LevelSwapsSaver::Delete(store, _levelPack->Id);
     LevelSaveStateSaver::Save(store, state);
 }
 
 void GameController::CheckSolution() {
-    if (_solved || !_solutionChecker) return;
-    _solutionChecker->Check();
-    if (_solutionChecker->IsSolved()) FinishLevel();
+    // A Game scene without a board (scene-flow tests) never finishes a level.
+    if (_session.Finished() || !_session.Started() || !HexGrid) return;
+    if (_session.State().IsSolved()) FinishLevel();
 }
 
 void GameController::LayOutAgain() {
@@ -261,7 +212,7 @@ void GameController::FinishLevel() {
     // The solve and the marker of the next level go to disk in one commit: a game ended between
     // the two would otherwise record the solve again when the solved board is resumed.
     const Platform::PreferencesStore::Batch together(Platform::Services::Preferences());
-    _solved = true;
+    _session.Finish();
     Platform::LastingStorage::AskToKeep();
     if (_interstitialAdDisplayer) _interstitialAdDisplayer->LevelSolved();
     if (_audioController) _audioController->PlaySolved();
@@ -304,7 +255,7 @@ void GameController::RecordResult() {
         best = *std::min_element(times.begin(), times.end());
     }
     Engine::Progress::PerfectLevels perfect(Platform::Services::Preferences());
-    if (UndoController && UndoController->SolvedPerfectly()) perfect.Award(_levelPack->Id, _level);
+    if (_session.SolvedPerfectly()) perfect.Award(_levelPack->Id, _level);
     if (FinishedLayer) FinishedLayer->ShowResult(time, best, perfect.Has(_levelPack->Id, _level), earnedHint);
 }
 
@@ -313,7 +264,7 @@ void GameController::RecordResult() {
 void GameController::RecordMadeResult(const Engine::LevelPack::MadeLevelPack& made, std::int32_t time) {
     const auto result = Engine::Progress::MadeLevelResults::Record(Platform::Services::Preferences(), made, time);
     const bool earnedHint = result.FirstSolve && _gameEngine && EarnHint();
-    const bool perfect = UndoController && UndoController->SolvedPerfectly();
+    const bool perfect = _session.SolvedPerfectly();
     if (FinishedLayer) FinishedLayer->ShowResult(time, result.BestSeconds, perfect, earnedHint);
 }
 
@@ -338,7 +289,8 @@ void GameController::DeleteSavedState(const std::string& levelPackId) {
 
 // A recorded trailer shows no grade, as it shows no swap count.
 int GameController::HeaderGrade() const {
-    return TrailerRecorder::Get() ? 0 : Engine::LevelGrades::Of(_levelPack->Id, _level).value_or(0);
+    const bool trailer = UndoController && UndoController->RecordingTrailer;
+    return trailer ? 0 : Engine::LevelGrades::Of(_levelPack->Id, _level).value_or(0);
 }
 
 // A made level's pack name names the level itself.
@@ -361,7 +313,7 @@ void GameController::PlayClick() {
 
 // One way on per solve, however often the button is pressed.
 void GameController::OnNextLevelClick() {
-    if (!_solved || _movingOn) return;
+    if (!_session.Finished() || _movingOn) return;
     PlayClick();
     _movingOn = true;
     StartCoroutine(NextLevelCoroutine());
@@ -387,8 +339,8 @@ Platform::Coroutine GameController::NextLevelCoroutine() {
 void GameController::MoveOnFromLastLevel() {
     if (Engine::LevelPack::MadeLevelPack::IsMade(_levelPack->Id)) {
         if (auto* starter = Engine::MadeLevelStarter::Get()) starter->MoveOn(*_levelPack);
-    } else if (_gameEngine) {
-        _gameEngine->OpenLevelMenu();
+    } else if (_navigator) {
+        _navigator->OpenLevelMenu();
     }
 }
 
@@ -399,7 +351,7 @@ void GameController::OnMenuButtonClick() {
 
 void GameController::OnLevelMenuClick() {
     PlayClick();
-    if (_gameEngine) _gameEngine->OpenLevelMenu();
+    if (_navigator) _navigator->OpenLevelMenu();
 }
 
 void GameController::OpenMenuBar() {
@@ -414,7 +366,7 @@ Platform::Coroutine GameController::ShowMenuBarCoroutine() {
     SetTouchEnabled(false);
     MenuBar->Show();
     co_await Platform::WaitUntil([this] { return !MenuBar || MenuBar->CanResumeGame; });
-    if (touchWasEnabled && !_solved) SetTouchEnabled(true);
+    if (touchWasEnabled && !_session.Finished()) SetTouchEnabled(true);
 }
 
 }  // namespace Game

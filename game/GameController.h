@@ -1,31 +1,31 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/LevelHost.h"
 #include "engine/ScopedHold.h"
+#include "game/LevelGuide.h"
 #include "levels/Level.h"
 #include "levels/LevelPack.h"
 #include "levels/MadeLevelPack.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/Ref.h"
-#include "progress/LevelSaveState.h"
+#include "play/LevelSession.h"
 
 namespace Platform {
 class Text;
 }
 namespace Engine {
+class AudioControls;
 class GameEngine;
 class GradeMark;
+class Navigator;
 }  // namespace Engine
 namespace Engine::Ad {
 class InterstitialAdDisplayer;
-}
-namespace Game::Solution {
-class SolutionChecker;
 }
 namespace Game::MenuBar {
 class FinishPlacement;
@@ -39,27 +39,22 @@ class StatsSender;
 
 namespace Game {
 
-class AudioController;
 class HexGrid;
 class HexGridContainer;
 class TouchController;
 class UndoController;
-namespace Tutorial {
-class TutorialController;
-}
 
 // Runs the life of a level in the Game scene, on its "Controllers" object: the start, fresh or
 // resumed; the board stored after every change; the check after every swap; the solve; the way
-// on to the next level; and the in-game menu.
-class GameController : public Platform::Component {
+// on to the next level; and the in-game menu. It holds the level's session, which the other
+// components of the level read and change.
+class GameController : public Platform::Component, public Engine::LevelHost {
 public:
-    // The Game scene's controller; none while no Game scene is loaded.
-    static GameController* Get();
     // Configured by the Game scene.
     Platform::Ref<Game::HexGridContainer> HexGridContainer;
     Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::HexGrid> HexGrid;
-    Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
+    Platform::Ref<Game::LevelGuide> TutorialController;
     Platform::Ref<Game::MenuBar::NextLevelButton> NextLevelButton;
     Platform::Ref<Platform::Text> LevelLabel;
     Platform::Ref<Engine::GradeMark> GradeMark;
@@ -75,15 +70,15 @@ public:
     GameController(const GameController&) = delete;
     ~GameController() override;
 
-    void StartLevel(const Engine::LevelPack::LevelPack& levelPack, int level);
+    void StartLevel(const Engine::LevelPack::LevelPack& levelPack, int level) override;
     // Resumes the saved level; false when the saved state names no level of the catalog (it
     // is then deleted and nothing is started).
-    bool StartSavedLevel();
+    bool StartSavedLevel() override;
 
     void CheckSolution();
     // After a change of the screen's shape: the panels take the new safe area and the board is
     // fitted again, its cells where they stand or fly.
-    void LayOutAgain();
+    void LayOutAgain() override;
     // Ignored once the level is solved: its saved state is then the marker for the next level.
     void SaveLevelState();
 
@@ -94,14 +89,11 @@ public:
     const Engine::LevelPack::LevelPack& GetLevelPack() const { return *_levelPack; }
     int GetLevel() const { return _level; }
     bool HasLevel() const { return _levelPack.has_value(); }
-    bool IsSolved() const { return _solved; }
+    bool IsSolved() const { return _session.Finished(); }
+    Play::LevelSession& Session() { return _session; }
+    const Play::LevelSession& Session() const { return _session; }
     float GetTime() const { return _time; }
 
-    // Moves the level's cells to their saved places. The whole state is checked first (as many
-    // hexes as cells, each cell named exactly once, the saved positions distinct and all among
-    // the level's positions), so a damaged state never leaves two cells on one position; false,
-    // and the level untouched, when it does not fit.
-    static bool LoadSavedState(Engine::LevelPack::Level& level, const Engine::LevelSaveState::LevelSaveState& save);
     // "levelpack1 / 007": how events name a level.
     static std::string LevelName(const Engine::LevelPack::LevelPack& levelPack, int level);
     // Whole seconds, rounded down.
@@ -113,9 +105,8 @@ protected:
 
 private:
     struct LoadedLevel {
-        Engine::LevelPack::Level level;
-        // As the pack file has it, before any saved state is applied.
         Engine::LevelPack::Level file;
+        Play::LevelState state;
         bool restored = false;
     };
 
@@ -124,6 +115,8 @@ private:
     void BuildBoard(const Engine::LevelPack::Level& level);
     void ShowLoadError();
     void SetTouchEnabled(bool enabled);
+    // The count a resumed level kept, when its record names this level.
+    std::optional<int> StoredSwaps() const;
     bool IsLastLevel() const;
     void FinishLevel();
     void SaveLevelStateNextLevel();
@@ -141,15 +134,16 @@ private:
     Platform::Coroutine ShowMenuBarCoroutine();
 
     Engine::GameEngine* _gameEngine = nullptr;
+    // The engine, as what changes the screen.
+    Engine::Navigator* _navigator = nullptr;
     Engine::Ad::InterstitialAdDisplayer* _interstitialAdDisplayer = nullptr;
-    AudioController* _audioController = nullptr;
-    std::unique_ptr<Solution::SolutionChecker> _solutionChecker;
+    Engine::AudioControls* _audioController = nullptr;
     std::optional<Engine::LevelPack::LevelPack> _levelPack;
     int _level = 0;
     float _time = 0;
     StatsClient::StatsSender* _statsSender = nullptr;
-    // A solved board takes no swap and is never finished twice.
-    bool _solved = false;
+    // The level in play; a finished one takes no swap and is never finished twice.
+    Play::LevelSession _session;
     bool _movingOn = false;
     // Under everything on top the back key opens the menu bar, as the menu button does; over a
     // solved level the finish card answers it with its own way out.

@@ -1,7 +1,6 @@
 #include "game/MenuBar.h"
 
 #include "engine/GameEngine.h"
-#include "game/AudioController.h"
 #include "game/UndoController.h"
 #include "menus/SettingsDialog.h"
 #include "platform/GameObject.h"
@@ -12,7 +11,8 @@ namespace Game::MenuBar {
 void MenuBar::Awake() {
     _animator = GetComponent<Platform::Animator>();
     _gameEngine = Engine::GameEngine::Get();
-    _audioController = AudioController::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
+    _navigator = _gameEngine;
 }
 
 void MenuBar::Show() {
@@ -52,7 +52,7 @@ void MenuBar::OnBackDropClick() {
 
 void MenuBar::OnMainMenuClick() {
     PlayClick();
-    if (_gameEngine) _gameEngine->ExitToMainMenu();
+    if (_navigator) _navigator->ExitToMainMenu();
 }
 
 void MenuBar::OnRestartClick() {

@@ -9,13 +9,14 @@ namespace Platform {
 class Animator;
 }
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+class Navigator;
+}  // namespace Engine
 namespace MainMenu {
 class SettingsDialog;
 }
 namespace Game {
-class AudioController;
 class UndoController;
 }  // namespace Game
 
@@ -58,7 +59,9 @@ private:
 
     Platform::Animator* _animator = nullptr;
     Engine::GameEngine* _gameEngine = nullptr;
-    Game::AudioController* _audioController = nullptr;
+    // The engine, as what changes the screen.
+    Engine::Navigator* _navigator = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     bool _closing = false;
     Engine::ScopedHold _onTop;
 };

@@ -7,7 +7,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tools/TrailerRecorder.h"
 
 namespace Game::MenuBar {
 
@@ -18,12 +17,11 @@ void NextLevelButton::FindParts() {
     _image = GetComponent<Platform::Image>();
     _animator = GetComponent<Platform::Animator>();
     _button = GetComponent<Platform::Button>();
-    _trailerRecorder = TrailerRecorder::Get() != nullptr;
 }
 
 void NextLevelButton::Show() {
     FindParts();
-    if (_trailerRecorder) return;  // trailer frames show the board alone
+    if (RecordingTrailer) return;
     _image->Picture = _lastLevel ? LastLevelSprite : NextLevelSprite;
     if (Label) Label->SetText(_lastLevel ? LastLevelText : NextLevelText);
     GetGameObject().SetActive(true);

@@ -26,6 +26,8 @@ public:
     Platform::Ref<Platform::Text> Label;
     std::string NextLevelText = "Next";
     std::string LastLevelText = "Done";
+    // Trailer frames show the board alone.
+    bool RecordingTrailer = false;
 
     void SetLastLevel(bool lastLevel) { _lastLevel = lastLevel; }
     bool IsLastLevel() const { return _lastLevel; }
@@ -46,8 +48,6 @@ private:
     Platform::Image* _image = nullptr;
     Platform::Animator* _animator = nullptr;
     Platform::Button* _button = nullptr;
-    // Until the trailer recorder exists, a scene object of its name stands for it.
-    bool _trailerRecorder = false;
 };
 
 }  // namespace Game::MenuBar

@@ -1,9 +1,9 @@
 #include "game/SwapController.h"
 
 #include <map>
-#include <utility>
 
 #include "board/HexCell.h"
+#include "board/HexGrid.h"
 #include "game/GameController.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -33,7 +33,8 @@ void SwapController::Swap(HexCell& cell1, HexCell& cell2) {
     SetDepth(cell2, SecondCellDepth);
     const Platform::Vector3 p1 = cell1.GetTransform().LocalPosition();
     const Platform::Vector3 p2 = cell2.GetTransform().LocalPosition();
-    std::swap(cell1.HexCoords, cell2.HexCoords);
+    cell1.HexCoords = PlaceOf(cell1);
+    cell2.HexCoords = PlaceOf(cell2);
     Platform::Tween::MoveLocal(cell1.GetTransform(), {p2.x, p2.y, FirstCellDepth}, SwapSeconds);
     Platform::Tween::MoveLocal(cell2.GetTransform(), {p1.x, p1.y, SecondCellDepth}, SwapSeconds).OnComplete([this] {
         FinishSwap();
@@ -42,14 +43,20 @@ void SwapController::Swap(HexCell& cell1, HexCell& cell2) {
     cell1.StartUnselectedAnimation();
 }
 
-// Each cell flies to where the cell now standing on its new position rests.
-void SwapController::Rearrange(const std::vector<Move>& moves) {
+// Each cell flies to where the cell that stood on its new place rests.
+void SwapController::Rearrange() {
     std::map<HexUtils::HexPosition, Platform::Vector3> resting;
-    for (const auto& [cell, to] : moves) resting[cell->HexCoords] = cell->GetTransform().LocalPosition();
+    std::vector<HexCell*> moving;
+    for (HexCell* cell : HexGrid->HexCells) {
+        if (cell->HexCoords == PlaceOf(*cell)) continue;
+        resting[cell->HexCoords] = cell->GetTransform().LocalPosition();
+        moving.push_back(cell);
+    }
     _cells.clear();
     BeginFlight();
     Platform::Tween last;
-    for (const auto& [cell, to] : moves) {
+    for (HexCell* cell : moving) {
+        const HexUtils::HexPosition to = PlaceOf(*cell);
         const auto place = resting.find(to);
         if (place == resting.end()) continue;
         cell->HexCoords = to;
@@ -64,6 +71,10 @@ void SwapController::Rearrange(const std::vector<Move>& moves) {
         last.OnComplete([this] { FinishSwap(); });
 }
 
+HexUtils::HexPosition SwapController::PlaceOf(const HexCell& cell) const {
+    return GameController->Session().State().PositionOf(cell.Index);
+}
+
 // Nothing flies, so the next touch is taken at once; the board is stored and checked as after any
 // swap.
 void SwapController::PutDownAtOnce(HexCell& cell) {
@@ -72,19 +83,21 @@ void SwapController::PutDownAtOnce(HexCell& cell) {
     FinishSwap();
 }
 
+// A swap that starts while the last one's check is pending drops that check: its board is
+// checked when its own cells have landed, not while they fly.
 void SwapController::BeginFlight() {
-    Swapping = true;
+    GameController->Session().SetSwapFlying(true);
     _check.Stop();
-    _checkPending = false;
+    GameController->Session().SetCheckPending(false);
 }
 
 void SwapController::FinishSwap() {
-    Swapping = false;
+    GameController->Session().SetSwapFlying(false);
     for (auto& cell : _cells)
         if (cell) SetDepth(*cell, 0);
     _cells.clear();
-    _checkPending = true;
-    if (GameController) GameController->SaveLevelState();
+    GameController->Session().SetCheckPending(true);
+    GameController->SaveLevelState();
     _check = StartCoroutine(CheckCoroutine());
 }
 
@@ -95,8 +108,8 @@ Platform::Coroutine SwapController::CheckCoroutine() {
         countdown -= Platform::Time::DeltaTime();
         co_await Platform::NextFrame();
     }
-    _checkPending = false;
-    if (GameController) GameController->CheckSolution();
+    GameController->Session().SetCheckPending(false);
+    GameController->CheckSolution();
 }
 
 }  // namespace Game

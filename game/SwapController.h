@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "hex/HexPosition.h"
@@ -12,9 +11,11 @@ namespace Game {
 
 class GameController;
 class HexCell;
+class HexGrid;
 
-// Swaps two cells: their board positions change at once, then both fly to each other's place;
-// when they have landed the board is stored and, a beat later, checked.
+// Shows the level session's moves: cells take the places the session's board now gives them at
+// once, then fly there; when they have landed the board is stored and, a beat later, checked.
+// It tells the session while cells fly and while their check is pending.
 class SwapController : public Platform::Component {
 public:
     static constexpr float SwapSeconds = 0.5f;
@@ -23,29 +24,23 @@ public:
     static constexpr float FirstCellDepth = -2;
     static constexpr float SecondCellDepth = -3;
 
-    using Move = std::pair<HexCell*, HexUtils::HexPosition>;
-
     // Configured.
     Platform::Ref<Game::GameController> GameController;
+    Platform::Ref<Game::HexGrid> HexGrid;
 
-    // From the start of a swap until its cells have landed; no swap may start meanwhile.
-    bool Swapping = false;
-
-    // The same cell twice leaves it in place and only drops its selected look; no flight holds
-    // up the next touch.
+    // After the session swapped two cells: each flies to the other's place. The same cell twice
+    // leaves it in place and only drops its selected look; no flight holds up the next touch.
     void Swap(HexCell& cell1, HexCell& cell2);
-    // Many cells at once, each to a new position, as one swap: the positions change at once, the
-    // cells fly for as long as a swap, and their landing is stored and checked like a swap's.
-    // The moves must leave every position held once, as they find it.
-    void Rearrange(const std::vector<Move>& moves);
+    // After the session moved many cells at once, as one swap: every cell that no longer stands
+    // where the session has it flies there for as long as a swap, and their landing is stored and
+    // checked like a swap's.
+    void Rearrange();
     // A selected cell that does not fly settles back on the board: its selected look goes and it
     // rests at depth 0 again.
     static void PutDown(HexCell& cell);
-    // From the landing until the check after it has run. A swap that starts meanwhile drops
-    // that check: its board is checked when its own cells have landed, not while they fly.
-    bool CheckPending() const { return _checkPending; }
 
 private:
+    HexUtils::HexPosition PlaceOf(const HexCell& cell) const;
     void PutDownAtOnce(HexCell& cell);
     void BeginFlight();
     void FinishSwap();
@@ -53,7 +48,6 @@ private:
     static void SetDepth(HexCell& cell, float depth);
 
     std::vector<Platform::Ref<HexCell>> _cells;
-    bool _checkPending = false;
     Platform::CoroutineHandle _check;
 };
 

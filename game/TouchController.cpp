@@ -3,12 +3,9 @@
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
 #include "engine/GameEngine.h"
-#include "game/AudioController.h"
+#include "game/GameController.h"
 #include "game/SwapController.h"
-#include "game/UndoController.h"
 #include "hex/HexMetrics.h"
-#include "hints/HintController.h"
-#include "hints/TutorialController.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
@@ -21,35 +18,30 @@ constexpr float SamePositionSquared = 1e-10f;
 }
 
 void TouchController::Awake() {
-    _audioController = AudioController::Get();
-    _gameEngine = Engine::GameEngine::Get();
+    const Engine::GameEngine* engine = Engine::GameEngine::Get();
+    _audioController = engine ? engine->Audio.Get() : nullptr;
     _statsSender = StatsClient::StatsSender::Get();
 }
 
 // A press that begins while the player may not act is dropped, not remembered.
 void TouchController::Update() {
-    if (!PlayerMayAct() || !Platform::Input::PointerDown()) return;
+    if (!GameController || !GameController->Session().PlayerMayAct() || !Platform::Input::PointerDown()) return;
     Select();
-}
-
-bool TouchController::PlayerMayAct() const {
-    return !(_gameEngine && _gameEngine->GamePlayBlocked()) && !(SwapController && SwapController->Swapping) &&
-           !(HintController && HintController->ApplyingHint());
 }
 
 void TouchController::Select() {
     HexCell* cell = GetTouchedCell();
     if (_statsSender) _statsSender->Playing();
-    if (cell && cell->Locked) {
+    if (cell && GameController->Session().State().IsLocked(cell->Index)) {
         RefuseLockedCell(*cell);
         return;
     }
     if (!cell || !AllowedByLock(*cell)) return;
     if (Cell1) {
         Cell2 = cell;
+        // Touching the selected cell again only puts it down: the session takes no swap.
+        GameController->Session().Swap(Cell1->Index, Cell2->Index);
         SwapController->Swap(*Cell1, *Cell2);
-        // Touching the selected cell again only puts it down: no swap to count or take back.
-        if (UndoController && Cell1.Get() != Cell2.Get()) UndoController->OnPlayerSwap(*Cell1, *Cell2);
         Cell1.Reset();
         Cell2.Reset();
     } else {

@@ -2,12 +2,13 @@
 
 #include <optional>
 
+#include "game/LevelGuide.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Vector2.h"
 
 namespace Engine {
-class GameEngine;
+class AudioControls;
 }
 namespace StatsClient {
 class StatsSender;
@@ -15,33 +16,24 @@ class StatsSender;
 
 namespace Game {
 
-class AudioController;
+class GameController;
 class HexCell;
 class HexGrid;
 class SwapController;
-class UndoController;
-namespace Hint {
-class HintController;
-}
-namespace Tutorial {
-class TutorialController;
-}
 
-// Turns presses on the board into a selection and then a swap. Locked cells never take a
+// Turns presses on the board into a selection and then the player's swap on the level's
+// session, taken only while the session says the player may act. Locked cells never take a
 // touch (they answer it with a pulse and the click); while LockedTouchCoords is set, only the
 // cell standing there does.
 class TouchController : public Platform::Component {
 public:
     // Configured.
+    Platform::Ref<Game::GameController> GameController;
     Platform::Ref<Platform::GameObject> HexGridContainer;
     Platform::Ref<Game::HexGrid> HexGrid;
     Platform::Ref<Game::SwapController> SwapController;
     // Told after every accepted touch.
-    Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
-    // Told about every swap the player makes, so that it can be counted and taken back.
-    Platform::Ref<Game::UndoController> UndoController;
-    // A hint owns the selection from its press until its cell is locked and stored.
-    Platform::Ref<Game::Hint::HintController> HintController;
+    Platform::Ref<Game::LevelGuide> TutorialController;
 
     // The selected cell; none when nothing is selected.
     Platform::Ref<HexCell> Cell1;
@@ -49,12 +41,6 @@ public:
     Platform::Ref<HexCell> Cell2;
     // Board position (q, r) of the only cell that may be touched; cleared by every accepted touch.
     std::optional<Platform::Vector2> LockedTouchCoords;
-
-    // Whether the player may act on the board now: no dialog or ad is up, no cells fly and no
-    // hint is being applied (its cell stays selected until it is locked and stored, so a touch
-    // or a second hint would act on that cell). Touches, hints, undo and restart all ask this;
-    // each adds only the conditions of its own.
-    bool PlayerMayAct() const;
 
 protected:
     void Awake() override;
@@ -66,8 +52,7 @@ private:
     HexCell* GetTouchedCell() const;
     bool AllowedByLock(const HexCell& cell) const;
 
-    AudioController* _audioController = nullptr;
-    Engine::GameEngine* _gameEngine = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     StatsClient::StatsSender* _statsSender = nullptr;
 };
 

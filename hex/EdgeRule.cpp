@@ -9,19 +9,8 @@ namespace Game::Solution {
 using HexUtils::EdgeUtils;
 
 bool EdgeRule::IsCellSolved(const SignatureBoard& board, std::size_t entry) {
-    const EdgeSignature& signature = board.Entries()[entry].Signature;
-    for (std::int32_t edge = 0; edge < EdgeUtils::EdgeCount; ++edge) {
-        if (!signature.HasLine(edge)) {
-            continue;
-        }
-        const std::int32_t neighbour = board.NeighbourOf(entry, edge);
-        const EdgeSignature* across =
-            neighbour == SignatureBoard::NoNeighbour ? nullptr : &board.Entries()[neighbour].Signature;
-        if (!IsEdgeMet(signature, edge, across)) {
-            return false;
-        }
-    }
-    return true;
+    return IsCellSolvedWith(board, entry,
+                            [&board](std::size_t at) -> const EdgeSignature& { return board.Entries()[at].Signature; });
 }
 
 bool EdgeRule::IsSolved(const SignatureBoard& board) {

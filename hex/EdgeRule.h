@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "hex/EdgeSignature.h"
+#include "hex/EdgeUtils.h"
 #include "hex/SignatureBoard.h"
 
 namespace Game::Solution {
@@ -17,6 +18,26 @@ public:
     // The verdict for the cell of entry `entry`: edges 0..5 in turn, stopping at the first that
     // does not connect.
     static bool IsCellSolved(const SignatureBoard& board, std::size_t entry);
+
+    // The same verdict where the cells no longer stand on the entries the board was built with:
+    // `signatureAt(entry)` names the signature of the cell standing on each entry now. Inline, so
+    // a caller's look-up costs no call.
+    template <class SignatureAt>
+    static bool IsCellSolvedWith(const SignatureBoard& board, std::size_t entry, SignatureAt signatureAt) {
+        const EdgeSignature& signature = signatureAt(entry);
+        for (std::int32_t edge = 0; edge < HexUtils::EdgeUtils::EdgeCount; ++edge) {
+            if (!signature.HasLine(edge)) {
+                continue;
+            }
+            const std::int32_t neighbour = board.NeighbourOf(entry, edge);
+            const EdgeSignature* across =
+                neighbour == SignatureBoard::NoNeighbour ? nullptr : &signatureAt(static_cast<std::size_t>(neighbour));
+            if (!IsEdgeMet(signature, edge, across)) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     // Every cell solved; true for a board without cells.
     static bool IsSolved(const SignatureBoard& board);

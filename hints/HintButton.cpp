@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/GameEngine.h"
-#include "hints/HintCountManager.h"
 #include "platform/ui/Text.h"
+#include "progress/HintCountManager.h"
 
 namespace Game::Hint {
 

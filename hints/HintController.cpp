@@ -6,14 +6,10 @@
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
 #include "engine/GameEngine.h"
-#include "game/AudioController.h"
 #include "game/GameController.h"
 #include "game/SwapController.h"
 #include "game/TouchController.h"
-#include "game/UndoController.h"
-#include "hints/EarnedHints.h"
 #include "hints/HintButton.h"
-#include "hints/HintCountManager.h"
 #include "hints/HintInstructionDialog.h"
 #include "hints/HintRewardDialog.h"
 #include "hints/NoAdDialog.h"
@@ -23,6 +19,8 @@
 #include "platform/Services.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ui/Text.h"
+#include "progress/EarnedHints.h"
+#include "progress/HintCountManager.h"
 #include "stats/StatsSender.h"
 
 namespace Game::Hint {
@@ -30,7 +28,7 @@ namespace Game::Hint {
 void HintController::Awake() {
     _gameEngine = Engine::GameEngine::Get();
     _adProvider = Engine::Ad::AdProvider::Get();
-    _audioController = AudioController::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
     _statsSender = StatsClient::StatsSender::Get();
     _earnsHints = Platform::AdSdk::Network() == nullptr;
 }
@@ -46,11 +44,9 @@ void HintController::LoadRewardedAd() {
         _adProvider->LoadRewardedAd();
 }
 
-// The player may not act while a hint is being applied either; a solved board takes no more
-// moves.
+// The player may not act while a hint is being applied either, nor on a finished level.
 bool HintController::IgnoresPresses() const {
-    return _disabled || (TouchController && !TouchController->PlayerMayAct()) ||
-           (GameController && GameController->IsSolved());
+    return _disabled || !GameController || !GameController->Session().PlayerMayAct();
 }
 
 bool HintController::TutorialRunning() const { return TutorialController && TutorialController->Enabled(); }
@@ -89,28 +85,27 @@ void HintController::ShowNoHintsLeft() {
 }
 
 void HintController::StartHint() {
-    _applying = true;
+    GameController->Session().SetApplyingHint(true);
     StartCoroutine(ApplyHint());
 }
 
 Platform::Coroutine HintController::ApplyHint() {
-    Game::SwapController* swapper = SwapController.Get();
-    co_await Platform::WaitUntil([swapper] { return !swapper->Swapping; });
+    Play::LevelSession& session = GameController->Session();
+    co_await Platform::WaitUntil([&session] { return !session.SwapFlying(); });
     const Platform::Ref<HexCell> selected = TouchController->Cell1;
-    Platform::Ref<HexCell> target;
-    if (selected) target = HexGrid->GetHexCellForTarget(selected->HexCoords.ToVector2());
-    if (!target) {
-        _applying = false;
+    const std::optional<std::size_t> locked = selected ? session.Hint(selected->Index) : std::nullopt;
+    if (!locked) {
+        session.SetApplyingHint(false);
         co_return;
     }
-    if (target->HexCoords != target->TargetHexCoords) {
-        swapper->Swap(*selected, *target);
-        co_await Platform::WaitUntil([swapper] { return !swapper->Swapping; });
+    Platform::Ref<HexCell> target = HexGrid->HexCells[*locked];
+    if (target->HexCoords != session.State().PositionOf(*locked)) {
+        SwapController->Swap(*selected, *target);
+        co_await Platform::WaitUntil([&session] { return !session.SwapFlying(); });
     } else {
         PutInPlace(*target);
     }
     if (target) target->Lock();
-    if (UndoController) UndoController->OnHintApplied();
     TouchController->Cell1.Reset();
     if (TutorialRunning()) TutorialController->OnStepDone();
     if (_statsSender)
@@ -118,7 +113,7 @@ Platform::Coroutine HintController::ApplyHint() {
             "hint_used",
             {{"level", Game::GameController::LevelName(GameController->GetLevelPack(), GameController->GetLevel())}});
     GameController->SaveLevelState();
-    _applying = false;
+    session.SetApplyingHint(false);
 }
 
 // A selected cell that already stands in its place moves nowhere, so nothing else would take

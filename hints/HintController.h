@@ -11,8 +11,9 @@ namespace Platform {
 class Text;
 }
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+}  // namespace Engine
 namespace Engine::Ad {
 class AdProvider;
 }
@@ -20,13 +21,11 @@ namespace StatsClient {
 class StatsSender;
 }
 namespace Game {
-class AudioController;
 class GameController;
 class HexCell;
 class HexGrid;
 class SwapController;
 class TouchController;
-class UndoController;
 }  // namespace Game
 namespace Game::Tutorial {
 class TutorialController;
@@ -40,8 +39,9 @@ class HintRewardDialog;
 class NoAdDialog;
 class NoHintsLeftDialog;
 
-// The hint flow of the Game scene: a hint swaps the cell that belongs where the selected cell
-// stands into that place and locks it. With no hints left a rewarded ad offers more, or, where
+// The hint flow of the Game scene: a hint on the level's session swaps the cell that belongs
+// where the selected cell stands into that place and locks it; the session knows from the press
+// until the hint is stored that one is being applied. With no hints left a rewarded ad offers more, or, where
 // no ad network is installed, the dialog says how many first solves earn the next one.
 class HintController : public Platform::Component, public Engine::Ad::RewardedListener {
 public:
@@ -54,8 +54,6 @@ public:
     Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::SwapController> SwapController;
     Platform::Ref<Game::Tutorial::TutorialController> TutorialController;
-    // Told when a hint has locked its cell: undo never reaches past a hint.
-    Platform::Ref<Game::UndoController> UndoController;
     Platform::Ref<Game::Hint::HintInstructionDialog> HintInstructionDialog;
     Platform::Ref<Game::Hint::NoHintsLeftDialog> NoHintsLeftDialog;
     Platform::Ref<Game::Hint::HintRewardDialog> HintRewardDialog;
@@ -75,8 +73,6 @@ public:
     void EnableTutorialHint() { _tutorialHint = true; }
     void DisableTutorialHint() { _tutorialHint = false; }
 
-    // From the press that starts a hint until the hint has been stored.
-    bool ApplyingHint() const { return _applying; }
     // "Solve 3 more levels for a hint".
     static std::string EarnHintText(int solves);
 
@@ -97,13 +93,12 @@ private:
 
     Engine::GameEngine* _gameEngine = nullptr;
     Engine::Ad::AdProvider* _adProvider = nullptr;
-    AudioController* _audioController = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     StatsClient::StatsSender* _statsSender = nullptr;
     bool _tutorialHint = false;
     bool _disabled = false;
     bool _rewardAdLoadingEnabled = true;
     bool _rewarded = false;
-    bool _applying = false;
     bool _earnsHints = false;
 };
 

@@ -1,9 +1,8 @@
 #include "hints/TutorialController.h"
 
-#include <algorithm>
-
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
+#include "game/GameController.h"
 #include "game/TouchController.h"
 #include "hints/HintController.h"
 #include "hints/TutorialFinger.h"
@@ -45,7 +44,7 @@ void TutorialController::OnLevelStarted(const Engine::LevelPack::LevelPack& leve
         ReadCanvasSize();
         _level = level;
         _step = 0;
-        SetEnabled(true);
+        SetGuiding(true);
         NextStep();
     } else {
         if (Enabled()) Disable();
@@ -63,15 +62,20 @@ void TutorialController::OnStepDone() {
 
 void TutorialController::TellAboutLockedTiles() {
     Platform::PreferencesStore& store = Platform::Services::Preferences();
-    const auto& cells = HexGrid->HexCells;
-    if (store.GetInt(LockedTilesToldKey, 0) == 1 ||
-        std::none_of(cells.begin(), cells.end(), [](const HexCell* cell) { return cell->Locked; }))
-        return;
+    if (store.GetInt(LockedTilesToldKey, 0) == 1 || !AnyCellLocked()) return;
     ShowText(LockedTilesLine);
     _tellingLockedTiles = true;
     // Said is said: a level left before its first touch does not say it again.
     store.SetInt(LockedTilesToldKey, 1);
     store.Save();
+}
+
+bool TutorialController::AnyCellLocked() const {
+    const Play::LevelState& state = GameController->Session().State();
+    for (std::size_t cell = 0; cell < state.CellCount(); ++cell) {
+        if (state.IsLocked(cell)) return true;
+    }
+    return false;
 }
 
 void TutorialController::EndLockedTilesLine() {
@@ -151,7 +155,7 @@ void TutorialController::Level2Step() {
 }
 
 void TutorialController::Disable() {
-    SetEnabled(false);
+    SetGuiding(false);
     HideText();
     TutorialFinger->Hide();
     HintController->ShowButton();
@@ -159,6 +163,12 @@ void TutorialController::Disable() {
     TouchController->LockedTouchCoords.reset();
     HintController->EnableButton();
     HintController->DisableTutorialHint();
+}
+
+// The session knows too: nothing may be taken back or started over while a tutorial guides.
+void TutorialController::SetGuiding(bool guiding) {
+    SetEnabled(guiding);
+    GameController->Session().SetGuided(guiding);
 }
 
 void TutorialController::LayOutAgain() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/LevelGuide.h"
 #include "levels/LevelPack.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -13,6 +14,7 @@ class RectTransform;
 class Text;
 }  // namespace Platform
 namespace Game {
+class GameController;
 class HexGrid;
 class TouchController;
 }  // namespace Game
@@ -28,13 +30,14 @@ class TutorialFinger;
 // cell after another (only that cell takes a touch), and in level 2 at the hint button, whose
 // one hint is then free. Enabled exactly while a tutorial runs. Once in a player's life, the
 // first level that shows a locked tile says in the same line what one is, until the next touch.
-class TutorialController : public Platform::Component {
+class TutorialController : public Platform::Component, public Game::LevelGuide {
 public:
     // Stored 1 once the locked tiles' line has been shown.
     static constexpr const char* LockedTilesToldKey = "locked_tiles_told";
     static constexpr const char* LockedTilesLine = "Pinned tiles are locked:\nthey are already in place.";
 
     // Configured.
+    Platform::Ref<Game::GameController> GameController;
     Platform::Ref<Game::TouchController> TouchController;
     Platform::Ref<Game::Tutorial::TutorialFinger> TutorialFinger;
     Platform::Ref<Platform::Text> TutorialText;
@@ -43,10 +46,11 @@ public:
     Platform::Ref<Game::HexGrid> HexGrid;
     Platform::Ref<Game::Hint::HintController> HintController;
 
-    void OnLevelStarted(const Engine::LevelPack::LevelPack& levelPack, int level);
-    void OnStepDone();
+    void OnLevelStarted(const Engine::LevelPack::LevelPack& levelPack, int level) override;
+    void OnStepDone() override;
     // The screen changed shape: the finger points again at what it pointed at.
-    void LayOutAgain();
+    void LayOutAgain() override;
+    bool Enabled() const override { return Component::Enabled(); }
 
     int GetStep() const { return _step; }
 
@@ -59,10 +63,12 @@ private:
     void Level1Step();
     void Level2Step();
     void Disable();
+    void SetGuiding(bool guiding);
     void PointAt(Platform::Vector2 hexCoords);
     void ShowText(const char* text);
     void HideText();
     void TellAboutLockedTiles();
+    bool AnyCellLocked() const;
     void EndLockedTilesLine();
     Platform::Vector2 GetCanvasPositionOfHexCoords(Platform::Vector2 hexCoords) const;
     Platform::Vector2 GetHintButtonPosition() const;

@@ -1,6 +1,6 @@
 #include "menus/AboutPanelPointerClickHandler.h"
 
-#include "game/AudioController.h"
+#include "engine/GameEngine.h"
 #include "menus/AboutLinks.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -15,7 +15,8 @@ namespace MainMenu {
 void AboutPanelPointerClickHandler::Awake() {
     Button::Awake();
     _text = GetComponent<Platform::Text>();
-    _audioController = Game::AudioController::Get();
+    const Engine::GameEngine* engine = Engine::GameEngine::Get();
+    _audioController = engine ? engine->Audio.Get() : nullptr;
     _statsSender = StatsClient::StatsSender::Get();
 }
 

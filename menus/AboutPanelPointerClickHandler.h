@@ -5,8 +5,8 @@
 namespace Platform {
 class Text;
 }
-namespace Game {
-class AudioController;
+namespace Engine {
+class AudioControls;
 }
 namespace StatsClient {
 class StatsSender;
@@ -25,7 +25,7 @@ protected:
 
 private:
     Platform::Text* _text = nullptr;
-    Game::AudioController* _audioController = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     StatsClient::StatsSender* _statsSender = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "menus/BaseDialog.h"
 
 #include "engine/GameEngine.h"
-#include "game/AudioController.h"
 #include "menus/DialogBackdrop.h"
 #include "platform/GameObject.h"
 #include "platform/anim/Animator.h"
@@ -10,7 +9,7 @@ namespace Engine::Dialog {
 
 void BaseDialog::Awake() {
     _gameEngine = GameEngine::Get();
-    _audioController = Game::AudioController::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
     _animator = GetComponent<Platform::Animator>();
 }
 

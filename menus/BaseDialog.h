@@ -7,13 +7,11 @@
 namespace Platform {
 class Animator;
 }
-namespace Game {
-class AudioController;
-}
 
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+}  // namespace Engine
 
 namespace Engine::Dialog {
 
@@ -48,7 +46,7 @@ private:
     Platform::Coroutine CloseCoroutine();
 
     GameEngine* _gameEngine = nullptr;
-    Game::AudioController* _audioController = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     Platform::Animator* _animator = nullptr;
     bool _closing = false;
     ScopedHold _playBlock;

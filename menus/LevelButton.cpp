@@ -13,7 +13,6 @@
 namespace LevelMenu {
 
 void LevelButton::Awake() {
-    _levelMenuController = LevelMenuController::Get();
     _numberLabel = GetGameObject().FindChild("Number")->GetComponent<Platform::Text>();
     _solvedObject = GetGameObject().FindChild("Solved");
     _perfectObject = GetGameObject().FindChild("Perfect");
@@ -55,7 +54,7 @@ void LevelButton::UpdateContent() {
 }
 
 void LevelButton::OnClick() {
-    if (_levelMenuController) _levelMenuController->OnLevelClick(*_levelPack, _level);
+    if (LevelMenuController) LevelMenuController->OnLevelClick(*_levelPack, _level);
 }
 
 }  // namespace LevelMenu

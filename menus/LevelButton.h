@@ -5,6 +5,7 @@
 #include "levels/LevelPack.h"
 #include "menus/TintFollower.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace Platform {
 class Button;
@@ -25,6 +26,8 @@ class LevelMenuController;
 // played.
 class LevelButton : public Platform::Component {
 public:
+    // Configured: told of every click.
+    Platform::Ref<LevelMenu::LevelMenuController> LevelMenuController;
     enum class StateEnum { Normal = 0, Solved = 1, Locked = 2 };
 
     static constexpr float LockedAlpha = 0.3f;
@@ -49,7 +52,6 @@ private:
 
     std::optional<Engine::LevelPack::LevelPack> _levelPack;
     int _level = 0;
-    LevelMenuController* _levelMenuController = nullptr;
     Platform::Text* _numberLabel = nullptr;
     Platform::GameObject* _solvedObject = nullptr;
     Platform::GameObject* _perfectObject = nullptr;

@@ -1,7 +1,6 @@
 #include "menus/LevelMenuController.h"
 
 #include "engine/GameEngine.h"
-#include "game/AudioController.h"
 #include "menus/LevelPacksPanel.h"
 #include "menus/LevelsPanel.h"
 #include "menus/MoreLevelsPanel.h"
@@ -10,14 +9,10 @@
 
 namespace LevelMenu {
 
-LevelMenuController* LevelMenuController::Get() {
-    Platform::GameObject* object = Platform::GameObject::Find("LevelMenuController");
-    return object ? object->GetComponent<LevelMenuController>() : nullptr;
-}
-
 void LevelMenuController::Awake() {
     _gameEngine = Engine::GameEngine::Get();
-    _audioController = Game::AudioController::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
+    _navigator = _gameEngine;
 }
 
 void LevelMenuController::Start() {
@@ -62,15 +57,15 @@ void LevelMenuController::OnLevelPackClick(const Engine::LevelPack::LevelPack& l
 
 void LevelMenuController::OnLevelClick(const Engine::LevelPack::LevelPack& levelPack, int level) {
     if (_audioController) _audioController->PlayClickUi();
-    if (_gameEngine) _gameEngine->StartGame(levelPack, level);
+    if (_navigator) _navigator->StartGame(levelPack, level);
 }
 
 void LevelMenuController::OnBackClick() {
     if (_audioController) _audioController->PlayClickUi();
     if (_levelSelect || _moreLevels)
         EnterLevelPackSelection();
-    else if (_gameEngine)
-        _gameEngine->ExitToMainMenu();
+    else if (_navigator)
+        _navigator->ExitToMainMenu();
 }
 
 }  // namespace LevelMenu

@@ -7,12 +7,11 @@
 namespace Platform {
 class Text;
 }
-namespace Game {
-class AudioController;
-}
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+class Navigator;
+}  // namespace Engine
 namespace Engine::LevelPack {
 class LevelPack;
 }
@@ -28,8 +27,6 @@ class MoreLevelsPanel;
 // the chooser to the list and from the list to the main menu.
 class LevelMenuController : public Platform::Component {
 public:
-    static LevelMenuController* Get();
-
     // Configured.
     Platform::Ref<LevelMenu::LevelPacksPanel> LevelPacksPanel;
     Platform::Ref<LevelMenu::LevelsPanel> LevelsPanel;
@@ -55,7 +52,9 @@ private:
     void ShowOnly(const Platform::Component* panel);
 
     Engine::GameEngine* _gameEngine = nullptr;
-    Game::AudioController* _audioController = nullptr;
+    // The engine, as what changes the screen.
+    Engine::Navigator* _navigator = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     Engine::ScopedHold _screenOnBack;
     bool _levelSelect = false;
     bool _moreLevels = false;

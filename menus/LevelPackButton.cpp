@@ -22,7 +22,6 @@ T* ChildComponent(const Platform::GameObject& object, const char* path) {
 
 void LevelPackButton::Awake() {
     _gameEngine = Engine::GameEngine::Get();
-    _levelMenuController = LevelMenuController::Get();
     _imageRenderer = GetComponent<Platform::Image>();
     _text1Renderer = ChildComponent<Platform::Text>(GetGameObject(), "Name");
     _text2Renderer = ChildComponent<Platform::Text>(GetGameObject(), "LevelCount");
@@ -47,7 +46,7 @@ void LevelPackButton::UpdateTexts() {
 }
 
 void LevelPackButton::OnClick() {
-    if (_levelMenuController) _levelMenuController->OnLevelPackClick(*_levelPack);
+    if (LevelMenuController) LevelMenuController->OnLevelPackClick(*_levelPack);
 }
 
 }  // namespace LevelMenu

@@ -5,6 +5,7 @@
 #include "levels/LevelPack.h"
 #include "menus/TintFollower.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace Platform {
 class Image;
@@ -21,6 +22,8 @@ class LevelMenuController;
 // One pack of the pack list: its name, how many of its levels are solved, and a bar of the same.
 class LevelPackButton : public Platform::Component {
 public:
+    // Configured: told of every click.
+    Platform::Ref<LevelMenu::LevelMenuController> LevelMenuController;
     void SetLevelPack(const Engine::LevelPack::LevelPack& levelPack);
     void OnClick();
 
@@ -33,7 +36,6 @@ private:
     void UpdateTexts();
 
     Engine::GameEngine* _gameEngine = nullptr;
-    LevelMenuController* _levelMenuController = nullptr;
     std::optional<Engine::LevelPack::LevelPack> _levelPack;
     Platform::Image* _imageRenderer = nullptr;
     Platform::Text* _text1Renderer = nullptr;

@@ -2,7 +2,6 @@
 
 #include "engine/GameEngine.h"
 #include "engine/MadeLevelStarter.h"
-#include "game/AudioController.h"
 #include "levels/LevelPacks.h"
 #include "menus/AboutPanel.h"
 #include "menus/AskForRateDialog.h"
@@ -18,7 +17,8 @@ namespace MainMenu {
 
 void MainMenuController::Awake() {
     _gameEngine = Engine::GameEngine::Get();
-    _audioController = Game::AudioController::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
+    _navigator = _gameEngine;
 }
 
 void MainMenuController::Start() { UpdateStartButton(); }
@@ -47,16 +47,16 @@ void MainMenuController::UpdateStartButton() {
 
 void MainMenuController::OnStartGameClick() {
     if (_audioController) _audioController->PlayClickUi();
-    if (!_gameEngine) return;
+    if (!_navigator) return;
     if (_startSavedGame)
-        _gameEngine->StartSavedGame();
+        _navigator->StartSavedGame();
     else
-        _gameEngine->OpenLevelMenu();
+        _navigator->OpenLevelMenu();
 }
 
 void MainMenuController::OnLevelsClick() {
     if (_audioController) _audioController->PlayClickUi();
-    if (_gameEngine) _gameEngine->OpenLevelMenu();
+    if (_navigator) _navigator->OpenLevelMenu();
 }
 
 void MainMenuController::OnDailyClick() {

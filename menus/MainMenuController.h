@@ -12,12 +12,11 @@ namespace Platform {
 class GameObject;
 class Text;
 }  // namespace Platform
-namespace Game {
-class AudioController;
-}
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+class Navigator;
+}  // namespace Engine
 namespace Engine::LevelSaveState {
 class LevelSaveState;
 }
@@ -63,7 +62,9 @@ private:
     void UpdateStartButton();
 
     Engine::GameEngine* _gameEngine = nullptr;
-    Game::AudioController* _audioController = nullptr;
+    // The engine, as what changes the screen.
+    Engine::Navigator* _navigator = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     // The screen itself has no back action: the back key closes the about panel while it is up.
     Engine::ScopedHold _aboutOnTop;
     bool _startSavedGame = false;

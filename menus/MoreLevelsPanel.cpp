@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/MadeLevelStarter.h"
-#include "game/ClockText.h"
 #include "levelgen/lib/MadeLevels.h"
 #include "levels/MadeLevelPack.h"
 #include "menus/GradeMark.h"
@@ -57,9 +56,9 @@ void MoreLevelsPanel::Show() {
     CentreGrades(grades.size());
     const auto tally =
         Engine::Progress::EndlessRecordSaver::Load(Platform::Services::Preferences()).Of({_size, _grade});
-    RecordLabel->SetText(tally.BestSeconds ? "Solved " + std::to_string(tally.Solved) + " \u00b7 best " +
-                                                 Game::ClockText::Format(*tally.BestSeconds)
-                                           : "None solved yet");
+    RecordLabel->SetText(tally.BestSeconds
+                             ? "Solved " + std::to_string(tally.Solved) + " \u00b7 best " + TimeText(*tally.BestSeconds)
+                             : "None solved yet");
 }
 
 void MoreLevelsPanel::CentreGrades(std::size_t offered) {

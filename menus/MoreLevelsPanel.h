@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -26,6 +29,8 @@ public:
     std::vector<Platform::Ref<Engine::GradeMark>> GradeMarks;
     std::vector<Platform::Ref<Platform::GameObject>> GradeChosen;
     Platform::Ref<Platform::Text> RecordLabel;
+    // How a best time reads.
+    std::function<std::string(std::int32_t seconds)> TimeText;
     // The grade buttons' distance apart: the grades a size offers stand centred in their row.
     float GradeStep = 0;
 

@@ -3,7 +3,6 @@
 #include "board/ColorBlindMarks.h"
 #include "board/Settings.h"
 #include "engine/GameEngine.h"
-#include "game/AudioController.h"
 #include "menus/DialogBackdrop.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
@@ -21,10 +20,10 @@ constexpr float sliderSteps = 10;
 }
 
 void SettingsDialog::Awake() {
-    _audioController = Game::AudioController::Get();
     _animator = GetComponent<Platform::Animator>();
     _statsSender = StatsClient::StatsSender::Get();
     _gameEngine = Engine::GameEngine::Get();
+    _audioController = _gameEngine ? _gameEngine->Audio.Get() : nullptr;
     AdsTypeText->SetText("Privacy settings");
 }
 

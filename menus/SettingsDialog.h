@@ -14,7 +14,6 @@ class Slider;
 class Text;
 }  // namespace Platform
 namespace Game {
-class AudioController;
 class Settings;
 }  // namespace Game
 namespace Engine::Dialog {
@@ -24,8 +23,9 @@ namespace StatsClient {
 class StatsSender;
 }
 namespace Engine {
+class AudioControls;
 class GameEngine;
-}
+}  // namespace Engine
 
 namespace MainMenu {
 
@@ -88,7 +88,7 @@ private:
     void PlayClick();
     void ShowColorBlindMarksSwitch(bool on);
 
-    Game::AudioController* _audioController = nullptr;
+    Engine::AudioControls* _audioController = nullptr;
     Platform::Animator* _animator = nullptr;
     StatsClient::StatsSender* _statsSender = nullptr;
     Engine::GameEngine* _gameEngine = nullptr;

@@ -8,14 +8,15 @@
 
 namespace Platform {
 
-// A weak handle to a GameObject or Component: empty once its target is destroyed.
+// A weak handle to a GameObject or Component, or to an interface that a component implements:
+// empty once its target is destroyed.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : _target(target) {
-        if (target) _life = static_cast<const Object*>(target)->LifeToken();
+        if (const Object* object = ObjectOf(target)) _life = object->LifeToken();
     }
     Ref(T& target) : Ref(&target) {}
 
@@ -32,6 +33,15 @@ public:
     void Reset() { *this = Ref(); }
 
 private:
+    // An interface reaches the object that implements it across the hierarchy; a target that is
+    // no Object has no life to follow, and the handle stays empty.
+    static const Object* ObjectOf(T* target) {
+        if constexpr (std::is_convertible_v<T*, const Object*>)
+            return target;
+        else
+            return dynamic_cast<const Object*>(target);
+    }
+
     T* _target = nullptr;
     std::weak_ptr<const void> _life;
 };

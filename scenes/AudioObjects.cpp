@@ -17,17 +17,16 @@ Platform::AudioSource& AddSource(Platform::GameObject& parent, const char* name,
 }
 }  // namespace
 
-void AudioObjects::Build(Platform::Scene& scene) {
+Game::AudioController& AudioObjects::Build(Platform::Scene& scene) {
     Platform::GameObject& object = scene.CreateObject("AudioController");
     // The clicks sit a little below the solved chime, which should stand out.
     AddSource(object, "ClickUi", Assets::Sounds::ClickUi(), 0.7f);
     AddSource(object, "ClickHex1", Assets::Sounds::ClickHex(), 0.8f);
-    AddSource(object, "ClickHex2", Assets::Sounds::Swap(), 0.8f);
     AddSource(object, "Solved", Assets::Sounds::Solved(), 1.0f);
     Platform::AudioSource& music = AddSource(object, "Music", Assets::Sounds::Music(), 1.0f);
     music.SetLoop(true);
     music.SetPlayOnAwake(true);
-    object.AddComponent<Game::AudioController>();
+    return object.AddComponent<Game::AudioController>();
 }
 
 }  // namespace Scenes

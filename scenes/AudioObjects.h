@@ -2,13 +2,17 @@
 
 #include "platform/Scene.h"
 
+namespace Game {
+class AudioController;
+}
+
 namespace Scenes {
 
-// The "AudioController" object of the engine scene: its five sources with their clips and
+// The "AudioController" object of the engine scene: its four sources with their clips and
 // base volumes.
 class AudioObjects {
 public:
-    static void Build(Platform::Scene& scene);
+    static Game::AudioController& Build(Platform::Scene& scene);
 };
 
 }  // namespace Scenes

@@ -2,6 +2,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/MainThreadExecutor.h"
+#include "game/AudioController.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/AdObjects.h"
 #include "scenes/AudioObjects.h"
@@ -17,10 +18,10 @@ void EngineScene::Build(Platform::Scene& scene) {
     scene.CreateObject("MainThreadExecutor").AddComponent<Engine::MainThreadExecutor>();
     scene.CreateObject("EventSystem").AddComponent<Platform::EventSystem>();
     scene.CreateObject("StatsSender").AddComponent<StatsClient::StatsSender>();
-    AudioObjects::Build(scene);
+    Game::AudioController& audio = AudioObjects::Build(scene);
     AdObjects::Build(scene);
     MadeLevelObjects::Build(scene);
-    scene.CreateObject("Engine").AddComponent<Engine::GameEngine>();
+    scene.CreateObject("Engine").AddComponent<Engine::GameEngine>().Audio = audio;
 }
 
 }  // namespace Scenes

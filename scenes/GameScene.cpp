@@ -434,6 +434,8 @@ void GameScene::Build(Platform::Scene& scene) {
     auto& undo = controllers.AddComponent<Game::UndoController>();
     controllers.AddComponent<Game::DragThresholdRecalculator>();
     swap.GameController = controller;
+    swap.HexGrid = board.grid;
+    touch.GameController = controller;
     touch.HexGridContainer = &board.container->GetGameObject();
     touch.HexGrid = board.grid;
     touch.SwapController = swap;
@@ -456,7 +458,6 @@ void GameScene::Build(Platform::Scene& scene) {
     controller.LoadErrorPanel = &BuildLoadError(canvas, controller, scale);
     Bind(*header.menuButton, controller, &Game::GameController::OnMenuButtonClick);
     controller.UndoController = undo;
-    touch.UndoController = undo;
     undo.GameController = controller;
     undo.SwapController = swap;
     undo.TouchController = touch;
@@ -473,12 +474,11 @@ void GameScene::Build(Platform::Scene& scene) {
     hints.GameController = controller;
     hints.TouchController = touch;
     hints.SwapController = swap;
-    hints.UndoController = undo;
-    touch.HintController = hints;
     Bind(*hintButton.GetGameObject().GetComponent<Platform::Button>(), hints, &Game::Hint::HintController::OnHintClick);
 
     auto& tutorial = scene.CreateObject("TutorialController").AddComponent<Game::Tutorial::TutorialController>();
     tutorial.SetEnabled(false);
+    tutorial.GameController = controller;
     tutorial.TouchController = touch;
     tutorial.TutorialText = HintViews::TutorialText(canvas);
     tutorial.TutorialFinger = HintViews::Finger(canvas, scale);
@@ -489,7 +489,6 @@ void GameScene::Build(Platform::Scene& scene) {
     hints.TutorialController = tutorial;
     touch.TutorialController = tutorial;
     controller.TutorialController = tutorial;
-    undo.TutorialController = tutorial;
 
     MenuBar& menuBar = BuildMenuBar(canvas, scale);
     controller.MenuBar = menuBar;

@@ -52,7 +52,8 @@ Text& HeaderLabel(Platform::GameObject& canvas, LevelMenu::LevelMenuController& 
                                       MenuStyle::HeadingSize, Palette::InkOnDark, true);
 }
 
-Platform::GameObject& PackButtonTemplate(Platform::Scene& scene, float scale) {
+Platform::GameObject& PackButtonTemplate(Platform::Scene& scene, LevelMenu::LevelMenuController& controller,
+                                         float scale) {
     Platform::GameObject& object = scene.CreateTemplate("LevelPackButton");
     Platform::UiBuilder::Place(object, TopStretch(LevelMenuScene::PackButtonHeight));
     MenuStyle::Sliced(object,
@@ -84,11 +85,12 @@ Platform::GameObject& PackButtonTemplate(Platform::Scene& scene, float scale) {
     Platform::UiBuilder::Label(object, "LevelCount", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {240, 80}, {-56, 4}}, "", 46,
                                Palette::Muted, true)
         .Horizontal = Text::HorizontalAlignment::Right;
-    object.AddComponent<LevelMenu::LevelPackButton>();
+    object.AddComponent<LevelMenu::LevelPackButton>().LevelMenuController = controller;
     return object;
 }
 
-Platform::GameObject& LevelButtonTemplate(Platform::Scene& scene, float scale) {
+Platform::GameObject& LevelButtonTemplate(Platform::Scene& scene, LevelMenu::LevelMenuController& controller,
+                                          float scale) {
     const float size = LevelMenuScene::LevelButtonSize;
     const float radius = 40;
     Platform::GameObject& object = scene.CreateTemplate("LevelButton");
@@ -128,23 +130,25 @@ Platform::GameObject& LevelButtonTemplate(Platform::Scene& scene, float scale) {
                          MenuStyle::WithAlpha(Palette::Ink, 0.15f), scale);
     MenuStyle::Icon(object, "Locked", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {70, 70}, {0, 4}},
                     Assets::PictureIcon::Lock, Palette::InkOnDark, scale);
-    object.AddComponent<LevelMenu::LevelButton>();
+    object.AddComponent<LevelMenu::LevelButton>().LevelMenuController = controller;
     return object;
 }
 
-LevelMenu::LevelPacksPanel& PacksView(Platform::GameObject& canvas, Platform::Scene& scene, float scale) {
+LevelMenu::LevelPacksPanel& PacksView(Platform::GameObject& canvas, Platform::Scene& scene,
+                                      LevelMenu::LevelMenuController& controller, float scale) {
     Platform::GameObject& object = Platform::UiBuilder::Element(canvas, "LevelPacks", BodyLayout());
     object.AddComponent<Engine::SafeAreaAdjuster>();
     Platform::GameObject& content = Platform::UiBuilder::Element(object, "Content", TopStretch(0));
     auto& panel = object.AddComponent<LevelMenu::LevelPacksPanel>();
-    panel.LevelPackButtonTemplate = &PackButtonTemplate(scene, scale);
+    panel.LevelPackButtonTemplate = &PackButtonTemplate(scene, controller, scale);
     panel.Content = content.GetComponent<Platform::RectTransform>();
     panel.ButtonHeight = LevelMenuScene::PackButtonHeight;
     panel.ButtonMargin = LevelMenuScene::PackButtonMargin;
     return panel;
 }
 
-LevelMenu::LevelsPanel& GridView(Platform::GameObject& canvas, Platform::Scene& scene, float scale) {
+LevelMenu::LevelsPanel& GridView(Platform::GameObject& canvas, Platform::Scene& scene,
+                                 LevelMenu::LevelMenuController& controller, float scale) {
     Platform::GameObject& object = Platform::UiBuilder::Element(canvas, "Levels", BodyLayout());
     object.AddComponent<Engine::SafeAreaAdjuster>();
     Platform::GameObject& viewport = Platform::UiBuilder::Element(object, "Viewport", Platform::UiLayout::Fill());
@@ -155,7 +159,7 @@ LevelMenu::LevelsPanel& GridView(Platform::GameObject& canvas, Platform::Scene& 
     scroll.Content = content.GetComponent<Platform::RectTransform>();
 
     auto& panel = object.AddComponent<LevelMenu::LevelsPanel>();
-    panel.LevelButtonTemplate = &LevelButtonTemplate(scene, scale);
+    panel.LevelButtonTemplate = &LevelButtonTemplate(scene, controller, scale);
     panel.Content = content.GetComponent<Platform::RectTransform>();
     panel.Viewport = viewport.GetComponent<Platform::RectTransform>();
     panel.ButtonsInRow = LevelMenuScene::LevelButtonsInRow;
@@ -169,8 +173,8 @@ void LevelMenuScene::Build(Platform::Scene& scene) {
     MenuStyle::Background(canvas);
     auto& controller = scene.CreateObject("LevelMenuController").AddComponent<LevelMenu::LevelMenuController>();
     controller.HeaderLabel = &HeaderLabel(canvas, controller, scale);
-    controller.LevelPacksPanel = &PacksView(canvas, scene, scale);
-    controller.LevelsPanel = &GridView(canvas, scene, scale);
+    controller.LevelPacksPanel = &PacksView(canvas, scene, controller, scale);
+    controller.LevelsPanel = &GridView(canvas, scene, controller, scale);
     controller.MoreLevelsPanel = &MoreLevelsView::Build(canvas, BodyLayout(), scale);
     const float packsHeight = static_cast<float>(Engine::LevelPack::LevelPacks::GetLevelPacks().size()) *
                               (PackButtonHeight + PackButtonMargin);

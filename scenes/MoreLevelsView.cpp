@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/Pictures.h"
+#include "game/ClockText.h"
 #include "levelgen/lib/MadeLevels.h"
 #include "levels/LevelPacks.h"
 #include "menus/GradeMark.h"
@@ -58,6 +59,7 @@ MoreLevelsPanel& MoreLevelsView::Build(Platform::GameObject& canvas, const Platf
     object.AddComponent<Engine::SafeAreaAdjuster>();
     auto& panel = object.AddComponent<MoreLevelsPanel>();
     panel.GradeStep = optionStep;
+    panel.TimeText = Game::ClockText::Format;
     Heading(object, "Board", -50);
     const auto packs = Engine::LevelPack::LevelPacks::GetLevelPacks();
     for (int size = 0; size < static_cast<int>(packs.size()); ++size) {

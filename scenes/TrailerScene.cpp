@@ -3,7 +3,10 @@
 #include "board/HexGrid.h"
 #include "board/HexGridContainer.h"
 #include "board/Settings.h"
+#include "game/GameController.h"
+#include "game/NextLevelButton.h"
 #include "game/SwapController.h"
+#include "game/UndoController.h"
 #include "platform/GameObject.h"
 #include "scenes/EngineScene.h"
 #include "scenes/GameScene.h"
@@ -24,9 +27,15 @@ Game::TrailerRecorder& TrailerScene::Build(Platform::Scene& scene) {
     scene.Find("HexGridContainer")->GetComponent<Game::HexGridContainer>()->TrailerLayout = true;
     Platform::GameObject& object = scene.CreateObject("TrailerRecorder");
     object.AddComponent<Engine::ScreenShoter>();
-    object.AddComponent<Game::TrailerLevel>();
+    auto& level = object.AddComponent<Game::TrailerLevel>();
     auto& recorder = object.AddComponent<Game::TrailerRecorder>();
-    recorder.SwapController = scene.Find("Controllers")->GetComponent<Game::SwapController>();
+    const Platform::GameObject& controllers = *scene.Find("Controllers");
+    recorder.SwapController = controllers.GetComponent<Game::SwapController>();
+    auto* controller = controllers.GetComponent<Game::GameController>();
+    recorder.GameController = controller;
+    level.GameController = controller;
+    controller->NextLevelButton->RecordingTrailer = true;
+    controllers.GetComponent<Game::UndoController>()->RecordingTrailer = true;
     return recorder;
 }
 

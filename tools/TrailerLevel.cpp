@@ -12,7 +12,7 @@ void TrailerLevel::Start() {
     const auto packs = Engine::LevelPack::LevelPacks::GetLevelPacks();
     const auto pack = std::find_if(packs.begin(), packs.end(), [&](const auto& p) { return p.Id == LevelPackId; });
     if (pack == packs.end()) throw std::logic_error("the trailer level pack " + LevelPackId + " is not in the catalog");
-    if (GameController* controller = GameController::Get()) controller->StartLevel(*pack, Level);
+    if (GameController) GameController->StartLevel(*pack, Level);
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
+#include "game/GameController.h"
 #include "game/SwapController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -26,11 +27,6 @@ const std::vector<Platform::Vector2> Script = {{0, 1},   {-1, 1},  {-1, 0}, {0, 
                                                {-2, -1}, {-1, -1}, {0, -2}, {0, -1}, {1, -2}, {2, -3}};
 
 }  // namespace
-
-TrailerRecorder* TrailerRecorder::Get() {
-    Platform::GameObject* object = Platform::GameObject::Find("TrailerRecorder");
-    return object ? object->GetComponent<TrailerRecorder>() : nullptr;
-}
 
 std::string TrailerRecorder::FramePath(const std::string& folder, std::int32_t frame) {
     char name[32];
@@ -64,7 +60,7 @@ void TrailerRecorder::Update() {
     }
     // A swap still flying (a slow frame cannot cause one, but a hint or a touch could) is
     // waited for: the swap controller takes one swap at a time.
-    if (_timeToSwap <= 0 && _cell1 && !SwapController->Swapping) SwapCells();
+    if (_timeToSwap <= 0 && _cell1 && !GameController->Session().SwapFlying()) SwapCells();
     SaveFrame();
 }
 
@@ -72,15 +68,20 @@ void TrailerRecorder::SelectCell() {
     if (_step >= static_cast<std::int32_t>(_coords.size())) return;
     const Platform::Vector2 position = _coords[_step];
     if (!_hexGrid) throw TrailerScriptError(position, "the scene has no board");
-    _cell1 = _hexGrid->GetHexCellForTarget(position);
-    _cell2 = _hexGrid->GetHexCell(position);
-    if (!_cell1 || !_cell2) throw TrailerScriptError(position, "the level has no cell there");
+    const Play::LevelState& state = GameController->Session().State();
+    const HexUtils::HexPosition place{static_cast<std::int32_t>(position.x), static_cast<std::int32_t>(position.y)};
+    const std::optional<std::size_t> belonging = state.CellBelongingAt(place);
+    const std::optional<std::size_t> standing = state.CellAt(place);
+    if (!belonging || !standing) throw TrailerScriptError(position, "the level has no cell there");
+    _cell1 = _hexGrid->HexCells[*belonging];
+    _cell2 = _hexGrid->HexCells[*standing];
     _cell1->Select();
     if (_cell1 == _cell2) throw TrailerScriptError(position, "the cell that belongs there already stands there");
     _timeToSwap = SelectToSwap;
 }
 
 void TrailerRecorder::SwapCells() {
+    GameController->Session().Move(_cell1->Index, _cell2->Index);
     SwapController->Swap(*_cell1, *_cell2);
     _cell1.Reset();
     _timeToSelect = SwapToSelect;

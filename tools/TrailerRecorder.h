@@ -14,6 +14,7 @@ class ScreenShoter;
 
 namespace Game {
 
+class GameController;
 class HexCell;
 class HexGrid;
 class SwapController;
@@ -22,18 +23,19 @@ class TrailerScriptError;
 // A development tool for the store video, on the Game scene's "TrailerRecorder" object: plays
 // a fixed script of swaps on the level shown and saves every frame as a numbered picture, at
 // 60 frames per second of game time however long a frame really takes. The run ends after the
-// last picture. Other components ask for it with Get() and slow down or lay out for the video.
+// last picture. The trailer's scene tells the other components to slow down or lay out for the video.
 class TrailerRecorder : public Platform::Component {
 public:
     static constexpr std::int32_t FrameCount = 1199;
     static constexpr int CaptureFramerate = 60;
 
-    static TrailerRecorder* Get();
     // A recording plays the cells' appearance half as slow again, so it reads on video.
     static constexpr float EmergeSlowdown = 1.5f;
 
     std::string Folder = "Screenshots/trailer";
     Platform::Ref<Game::SwapController> SwapController;
+    // Its swaps are moves on the level's session: neither counted nor taken back.
+    Platform::Ref<Game::GameController> GameController;
     // Pictures in the recording; shorter runs serve tests.
     std::int32_t Frames = FrameCount;
 

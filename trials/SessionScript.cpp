@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "game/GameController.h"
-#include "hints/HintCountManager.h"
 #include "levels/LevelPackLoader.h"
 #include "levels/LevelPacks.h"
 #include "levels/TutorialLevels.h"
 #include "menus/MainMenuController.h"
+#include "play/LevelState.h"
+#include "progress/HintCountManager.h"
 
 namespace Trials {
 
@@ -68,7 +68,10 @@ LevelEntry SessionScript::EntryFor(const StoreSnapshot& store) {
     LevelEntry entry{PackById(saved->LevelPackId), saved->Level, *label, false, {}, false};
     entry.board = Engine::LevelPack::LevelPackLoader::Load(entry.pack.Id, entry.level - 1);
     if (!saved->Hexes.empty() && !IsTutorialLevel(entry.pack, entry.level))
-        entry.restored = Game::GameController::LoadSavedState(entry.board, *saved);
+        if (const auto restored = Game::Play::LevelState::Restored(entry.board, *saved)) {
+            entry.board = restored->LaidOut(entry.board);
+            entry.restored = true;
+        }
     return entry;
 }
 

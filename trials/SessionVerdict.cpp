@@ -3,9 +3,9 @@
 #include <map>
 #include <sstream>
 
-#include "game/GameController.h"
 #include "levels/LevelPackLoader.h"
 #include "levels/LevelPacks.h"
+#include "play/LevelState.h"
 #include "trials/BoardModel.h"
 
 namespace Trials {
@@ -113,7 +113,7 @@ std::vector<std::string> SessionVerdict::SavedLevel(const StoreSnapshot& store) 
         faults.push_back("the saved level " + name + " is saved while the level before it is not solved");
     if (save.Hexes.empty()) return faults;
     auto level = Engine::LevelPack::LevelPackLoader::Load(save.LevelPackId, save.Level - 1);
-    if (!Game::GameController::LoadSavedState(level, save))
+    if (!Game::Play::LevelState::Restored(level, save))
         faults.push_back("the saved board does not fit " + name + ": " + store.saveStateText.value_or(""));
     return faults;
 }

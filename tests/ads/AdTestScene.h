@@ -54,9 +54,9 @@ protected:
         host->Register("Engine", [](Platform::Scene& scene) {
             scene.CreateObject("MainThreadExecutor").AddComponent<Engine::MainThreadExecutor>();
             scene.CreateObject("StatsSender").AddComponent<StatsClient::StatsSender>();
-            BuildAudio(scene);
+            Game::AudioController& audio = BuildAudio(scene);
             Scenes::AdObjects::Build(scene);
-            scene.CreateObject("Engine").AddComponent<Engine::GameEngine>();
+            scene.CreateObject("Engine").AddComponent<Engine::GameEngine>().Audio = audio;
         });
         host->Load("Engine");
     }
@@ -104,11 +104,11 @@ protected:
 
 private:
     // The audio controller with silent sources: enough to see it muted.
-    static void BuildAudio(Platform::Scene& scene) {
+    static Game::AudioController& BuildAudio(Platform::Scene& scene) {
         Platform::GameObject& audio = scene.CreateObject("AudioController");
-        for (const char* name : {"ClickUi", "ClickHex1", "ClickHex2", "Solved", "Music"})
+        for (const char* name : {"ClickUi", "ClickHex1", "Solved", "Music"})
             audio.CreateChild(name).AddComponent<Platform::AudioSource>().SetVolume(1);
-        audio.AddComponent<Game::AudioController>();
+        return audio.AddComponent<Game::AudioController>();
     }
 };
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "hints/EarnedHints.h"
 #include "platform/PreferencesStore.h"
+#include "progress/EarnedHints.h"
 #include "progress/LevelSaveStateSaver.h"
 #include "tests/play/PlayScene.h"
 #include "tests/support/ProcessRunner.h"

@@ -89,7 +89,6 @@ using Assets::SoundEffect;
 INSTANTIATE_TEST_SUITE_P(Effects, SoundEffectClips,
                          testing::Values(EffectCase{"click_ui", 0.075, SoundEffect::ClickUi},
                                          EffectCase{"click_hex", 0.09, SoundEffect::ClickHex},
-                                         EffectCase{"swap", 0.45, SoundEffect::Swap},
                                          EffectCase{"solved", 2.8, SoundEffect::Solved}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -78,7 +78,7 @@ std::vector<SteppedSound> EverySound() {
         {"music", Assets::MusicTrack::StepFrames, Assets::MusicTrack::Steps, Assets::MusicTrack::Synthesize}};
     for (auto [name, effect] :
          {std::pair{"click_ui", SoundEffect::ClickUi}, std::pair{"click_hex", SoundEffect::ClickHex},
-          std::pair{"swap", SoundEffect::Swap}, std::pair{"solved", SoundEffect::Solved}})
+          std::pair{"solved", SoundEffect::Solved}})
         sounds.push_back({name, SoundEffects::StepFrames,
                           [effect](std::size_t frames) { return SoundEffects::Steps(effect, frames); },
                           [effect] { return SoundEffects::Synthesize(effect); }});

@@ -14,8 +14,7 @@ using Game::AudioController;
 using Platform::AudioSource;
 
 // Base volumes of the four sounds, each different so a mix-up shows.
-const std::pair<const char*, float> bases[] = {
-    {"ClickUi", 0.5f}, {"ClickHex1", 0.25f}, {"ClickHex2", 1.0f}, {"Solved", 0.8f}};
+const std::pair<const char*, float> bases[] = {{"ClickUi", 0.5f}, {"ClickHex1", 0.25f}, {"Solved", 0.8f}};
 
 AudioSource& AddSource(Platform::GameObject& parent, const char* name, float volume, Platform::AudioClipPtr clip) {
     auto& source = parent.CreateChild(name).AddComponent<AudioSource>();
@@ -40,7 +39,7 @@ protected:
 
     AudioController& Load() {
         host.Load("Engine");
-        return *AudioController::Get();
+        return *Platform::GameObject::Find("AudioController")->GetComponent<AudioController>();
     }
     static AudioSource& Source(const char* name) {
         return *Platform::GameObject::Find(std::string("AudioController/") + name)->GetComponent<AudioSource>();
@@ -81,12 +80,12 @@ TEST_F(Audio, TheMusicFadesInOverTwoHundredFrames) {
     EXPECT_FLOAT_EQ(Source("Music").Volume(), 0.4f);
 }
 
-TEST_F(Audio, MuteSilencesAllFiveAndUnMuteBringsThemBack) {
+TEST_F(Audio, MuteSilencesAllFourAndUnMuteBringsThemBack) {
     AudioController& audio = Load();
     host.Step(220);
     audio.SetSoundVolume(0.5f);
     audio.Mute();
-    for (const char* name : {"ClickUi", "ClickHex1", "ClickHex2", "Solved", "Music"})
+    for (const char* name : {"ClickUi", "ClickHex1", "Solved", "Music"})
         EXPECT_FLOAT_EQ(Source(name).Volume(), 0) << name;
     EXPECT_FLOAT_EQ(audio.GetSoundsVolume(), 0.5f) << "muting leaves the player's volumes alone";
     audio.UnMute();

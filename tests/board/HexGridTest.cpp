@@ -51,13 +51,14 @@ TEST(HexGrid, LevelLinesBecomeOneBasedPathsWithAbsentCentreEdges) {
     EXPECT_EQ(cell.PathLines[1].EndingEdge, 5);
 }
 
-TEST(HexGrid, CellsStandAtTheirStartCentresWithTheirIdsAndTargets) {
+TEST(HexGrid, CellsStandAtTheirStartCentresWithTheirIdsInLevelOrder) {
     BoardScene board;
     board.Grid().LoadGrid(Level{{MakeCell(7, {2, -1}, {0, 0}), MakeCell(8, {0, 0}, {2, -1})}});
     const HexCell& first = *board.Grid().HexCells[0];
     EXPECT_EQ(first.Id, 7);
     EXPECT_EQ(first.HexCoords, (HexPosition{2, -1}));
-    EXPECT_EQ(first.TargetHexCoords, (HexPosition{0, 0}));
+    EXPECT_EQ(first.Index, 0u);
+    EXPECT_EQ(board.Grid().HexCells[1]->Index, 1u);
     EXPECT_EQ(first.GetTransform().LocalPosition(), Game::HexUtils::HexMetrics::GetHexCenter({2, -1}));
     EXPECT_EQ(first.GetGameObject().Name(), "HexCell");
 }
@@ -73,14 +74,12 @@ TEST(HexGrid, LooksUpOnlyWholeNumberPositionsThatACellHolds) {
     EXPECT_EQ(grid.GetHexCell({1e30f, -1e30f}), nullptr);
     // Within the tolerance of a whole number.
     EXPECT_EQ(grid.GetHexCell({1 + 1e-6f, 0}), grid.HexCells[1]);
-    EXPECT_EQ(grid.GetHexCellForTarget({0, 0}), grid.HexCells[1]);
-    EXPECT_EQ(grid.GetHexCellForTarget({2, 0}), nullptr);
 }
 
 // The reference: the first cell in list order whose position matches.
-HexCell* Walk(const std::vector<HexCell*>& cells, HexPosition position, bool target) {
+HexCell* Walk(const std::vector<HexCell*>& cells, HexPosition position) {
     for (HexCell* cell : cells) {
-        if ((target ? cell->TargetHexCoords : cell->HexCoords) == position) {
+        if (cell->HexCoords == position) {
             return cell;
         }
     }
@@ -103,8 +102,7 @@ TEST(HexGrid, LookUpsFollowCellsSwappedOnTheirHexCoords) {
         EXPECT_EQ(grid.GetHexCell(bWas.ToVector2()), &a);
         for (int q = -4; q <= 4; ++q) {
             for (int r = -4; r <= 4; ++r) {
-                ASSERT_EQ(grid.GetHexCell({float(q), float(r)}), Walk(cells, {q, r}, false)) << q << "," << r;
-                ASSERT_EQ(grid.GetHexCellForTarget({float(q), float(r)}), Walk(cells, {q, r}, true));
+                ASSERT_EQ(grid.GetHexCell({float(q), float(r)}), Walk(cells, {q, r})) << q << "," << r;
             }
         }
     }
@@ -125,9 +123,9 @@ TEST(HexGrid, LockedLevelCellShowsNoBackgroundFromTheStart) {
     BoardScene board;
     board.Grid().LoadGrid(Level{{MakeCell(0, {0, 0}, {0, 0}, {}, true), MakeCell(1, {1, 0}, {1, 0})}});
     const HexCell& locked = *board.Grid().HexCells[0];
-    EXPECT_TRUE(locked.Locked);
+    EXPECT_TRUE(locked.ShowsLock());
     EXPECT_FALSE(locked.GetGameObject().FindChild("HexBackground")->ActiveSelf());
-    EXPECT_FALSE(board.Grid().HexCells[1]->Locked);
+    EXPECT_FALSE(board.Grid().HexCells[1]->ShowsLock());
     EXPECT_TRUE(board.Grid().HexCells[1]->GetGameObject().FindChild("HexBackground")->ActiveSelf());
 }
 

@@ -62,17 +62,15 @@ TEST_F(HexCellLooksTest, ALockedCellHidesItsTileUntilTheLevelIsFinished) {
     scene.Load({Cell(1, 0, 0, {Line(0, 0, 1, 4)}, true), Cell(2, 1, 0, {Line(0, 0, 3, -1)})});
     Game::HexCell& locked = *scene.Grid().HexCells[0];
     Game::HexCell& open = *scene.Grid().HexCells[1];
-    EXPECT_TRUE(locked.Locked);
     EXPECT_FALSE(Child(locked, "HexBackground").ActiveSelf());
     EXPECT_TRUE(Child(locked, "HexOutline").ActiveSelf());
     EXPECT_TRUE(Child(locked, "HexLock").ActiveSelf()) << "its frame and pins in the tile's place";
-    EXPECT_FALSE(open.Locked);
     EXPECT_TRUE(Child(open, "HexBackground").ActiveSelf());
     EXPECT_FALSE(Child(open, "HexLock").ActiveSelf());
 
     scene.Grid().StartLevelFinishedAnimation();
     EXPECT_TRUE(Child(locked, "HexBackground").ActiveSelf());
-    EXPECT_TRUE(locked.Locked);
+    EXPECT_TRUE(locked.ShowsLock()) << "the pins stay: the tile is still the one it was";
     scene.Step();
     EXPECT_TRUE(AnimatorOf(locked).IsInState("HexCell_LevelFinished"));
     EXPECT_TRUE(scene.StepUntilIdle(locked));

@@ -6,13 +6,13 @@
 #include <limits>
 #include <string>
 
-#include "engine/PrefsManager.h"
-#include "hints/HintCountManager.h"
 #include "levels/LevelPacks.h"
-#include "menus/AskForRateManager.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Time.h"
+#include "progress/AskForRateManager.h"
+#include "progress/HintCountManager.h"
 #include "progress/LevelSwapsSaver.h"
+#include "progress/PrefsManager.h"
 #include "progress/ProgressManager.h"
 #include "stats/StatsData.h"
 

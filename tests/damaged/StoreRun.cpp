@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/PrefsManager.h"
 #include "game/AudioController.h"
-#include "hints/HintCountManager.h"
 #include "platform/PreferencesStore.h"
+#include "progress/HintCountManager.h"
+#include "progress/PrefsManager.h"
 #include "progress/ProgressSaver.h"
 #include "stats/StatsData.h"
 

@@ -50,7 +50,10 @@ protected:
     Platform::SceneManager& Scenes() { return host.Runtime().Scenes(); }
     bool IsOpen(const std::string& name) { return Scenes().GetSceneByName(name).IsLoaded(); }
     GameEngine& Engine() { return *GameEngine::Get(); }
-    Game::GameController* Controller() { return Game::GameController::Get(); }
+    Game::GameController* Controller() {
+        Platform::GameObject* object = Platform::GameObject::Find("Controllers");
+        return object ? object->GetComponent<Game::GameController>() : nullptr;
+    }
     void StartWith(std::initializer_list<const char*> open) {
         host.Load(Scenes::EngineScene::Name);
         for (const char* name : open) host.Load(name);

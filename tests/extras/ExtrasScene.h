@@ -44,7 +44,7 @@ public:
     std::vector<Position> Movable() {
         std::vector<Position> positions;
         for (const Game::HexCell* cell : Grid().HexCells)
-            if (!cell->Locked) positions.push_back({cell->HexCoords.x, cell->HexCoords.y});
+            if (!cell->ShowsLock()) positions.push_back({cell->HexCoords.x, cell->HexCoords.y});
         return positions;
     }
     Game::UndoController& Undoer() { return Get<Game::UndoController>("Controllers"); }

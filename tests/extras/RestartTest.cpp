@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "game/StartLayout.h"
+#include "play/StartLayout.h"
 #include "tests/extras/ExtrasScene.h"
 
 namespace ExtrasTests {
@@ -29,11 +29,11 @@ TEST_F(Restart, PutsEveryCellBackAndStoresTheFreshBoard) {
     ASSERT_TRUE(Tap("Restart"));
     host.Step();
     // The cells fly home; the board is stored when they land.
-    EXPECT_TRUE(Swapper().Swapping);
+    EXPECT_TRUE(Controller().Session().SwapFlying());
     EXPECT_EQ(Positions(), start);
     EXPECT_NE(Saved(), fresh);
     host.Step(60);
-    EXPECT_FALSE(Swapper().Swapping);
+    EXPECT_FALSE(Controller().Session().SwapFlying());
     EXPECT_FALSE(MenuBar().GetGameObject().ActiveSelf());
     EXPECT_EQ(Saved(), fresh);
     EXPECT_EQ(CountText(), "Swaps 0 / Par 2");
@@ -57,15 +57,15 @@ TEST_F(Restart, KeepsHintLocks) {
     const Position place = At(*selected);
     SpendHintOn(place);
     Game::HexCell* hinted = CellAt(place);
-    ASSERT_TRUE(hinted->Locked);
+    ASSERT_TRUE(hinted->ShowsLock());
     RestartFromMenu();
 
     EXPECT_EQ(CellAt(place), hinted);
-    EXPECT_TRUE(hinted->Locked);
+    EXPECT_TRUE(hinted->ShowsLock());
     std::map<int, Position> startOf;
     for (const auto& cell : file.Cells) startOf[cell.Id] = {cell.X, cell.Y};
     for (const Game::HexCell* cell : Grid().HexCells) {
-        if (cell->Locked) continue;
+        if (cell->ShowsLock()) continue;
         const Position home = startOf[cell->Id];
         const Position expected = home == place ? startOf[hinted->Id] : home;
         EXPECT_EQ(At(*cell), expected) << cell->Id;

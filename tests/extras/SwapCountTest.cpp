@@ -108,10 +108,10 @@ TEST_F(SwapCount, AnUnknownCountIsNotStoredAsAKnownOne) {
     LeaveAndResume();
     SwapAndSettle({free[0], free[1]});
     EXPECT_FALSE(StoredSwaps());
-    EXPECT_FALSE(Undoer().SwapsKnown());
+    EXPECT_FALSE(Controller().Session().SwapsKnown());
     // Starting over makes the count exact again.
     RestartFromMenu();
-    EXPECT_TRUE(Undoer().SwapsKnown());
+    EXPECT_TRUE(Controller().Session().SwapsKnown());
     EXPECT_EQ(StoredSwaps(), (LevelSwaps{ParPack, 5, 0}));
 }
 

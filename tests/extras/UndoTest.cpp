@@ -58,7 +58,7 @@ TEST_F(Undo, AnUndoFliesLikeASwapAndIsStoredWhenItLands) {
     Game::HexCell* movedSecond = CellAt(free[0]);
 
     PressUndo();
-    EXPECT_TRUE(Swapper().Swapping);
+    EXPECT_TRUE(Controller().Session().SwapFlying());
     EXPECT_EQ(CellAt(free[0]), movedFirst);
     // The second cell is lifted at once, the first sinks toward its depth as it flies.
     EXPECT_FLOAT_EQ(movedSecond->GetTransform().Position().z, Game::SwapController::SecondCellDepth);
@@ -67,7 +67,7 @@ TEST_F(Undo, AnUndoFliesLikeASwapAndIsStoredWhenItLands) {
     host.Step(20);
     EXPECT_EQ(Saved(), swapped);
     host.Step(20);
-    EXPECT_FALSE(Swapper().Swapping);
+    EXPECT_FALSE(Controller().Session().SwapFlying());
     EXPECT_EQ(Saved(), fresh);
     EXPECT_FLOAT_EQ(movedFirst->GetTransform().Position().z, 0);
     EXPECT_FALSE(Undoer().CanUndo());
@@ -81,7 +81,7 @@ TEST_F(Undo, NeverReachesPastAHintAndLeavesItsLock) {
     const Position hintPlace = At(*hinted);
     SpendHintOn(hintPlace);
     Game::HexCell* locked = CellAt(hintPlace);
-    ASSERT_TRUE(locked->Locked);
+    ASSERT_TRUE(locked->ShowsLock());
     EXPECT_FALSE(Undoer().CanUndo());
     EXPECT_EQ(CountText(), "Swaps 1 / Par 2");
 
@@ -93,7 +93,7 @@ TEST_F(Undo, NeverReachesPastAHintAndLeavesItsLock) {
     EXPECT_EQ(Saved(), beforeSecond);
     EXPECT_FALSE(Undoer().CanUndo());
     EXPECT_EQ(CellAt(hintPlace), locked);
-    EXPECT_TRUE(locked->Locked);
+    EXPECT_TRUE(locked->ShowsLock());
     EXPECT_EQ(CountText(), "Swaps 1 / Par 2");
 }
 
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 t.SwapAndSettle({free[0], free[1]});
                                 t.TapHex(t.At(*t.CellOutOfPlace()));
                                 t.PressHint();
-                                ASSERT_TRUE(t.Hints().ApplyingHint());
+                                ASSERT_TRUE(t.Controller().Session().ApplyingHint());
                             }},
                     OffCase{"WhilePlayIsBlocked", ParPack,
                             [](Undo& t) {

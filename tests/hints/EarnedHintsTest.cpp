@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "hints/EarnedHints.h"
 #include "levels/LevelPacks.h"
 #include "platform/GameObject.h"
+#include "progress/EarnedHints.h"
 #include "progress/ProgressManager.h"
 #include "tests/hints/HintScene.h"
 

@@ -66,10 +66,10 @@ TEST_F(Hint, AHintSwapsTheRightCellInLocksItAndStoresBoth) {
     EXPECT_EQ(ButtonLabel(), "1");
     EXPECT_EQ(CellAt(place), belongs);
     host.Step(40);
-    EXPECT_TRUE(belongs->Locked);
-    EXPECT_FALSE(selected->Locked);
+    EXPECT_TRUE(belongs->ShowsLock());
+    EXPECT_FALSE(selected->ShowsLock());
     EXPECT_FALSE(Touch().Cell1);
-    EXPECT_FALSE(Hints().ApplyingHint());
+    EXPECT_FALSE(Controller().Session().ApplyingHint());
     const auto saved = Saved();
     ASSERT_TRUE(saved);
     const auto hex =
@@ -83,13 +83,13 @@ TEST_F(Hint, PressesWhileAHintIsAppliedAreIgnored) {
     OpenWithHints(3);
     const auto locked = [this] {
         int count = 0;
-        for (const Game::HexCell* cell : Grid().HexCells) count += cell->Locked;
+        for (const Game::HexCell* cell : Grid().HexCells) count += cell->ShowsLock();
         return count;
     };
     const int lockedBefore = locked();
     TapHex(At(*CellOutOfPlace()));
     PressHint();
-    ASSERT_TRUE(Hints().ApplyingHint());
+    ASSERT_TRUE(Controller().Session().ApplyingHint());
     PressHint();
     PressHint();
     host.Step(40);
@@ -103,19 +103,19 @@ TEST_F(Hint, PressesWhileAHintIsAppliedAreIgnored) {
 TEST_F(Hint, ATouchTheFrameTheHintSwapLandsMovesNothing) {
     OpenWithHints(2);
     const auto [selected, place, belongs] = PressHintOnACellOutOfPlace();
-    ASSERT_TRUE(host.StepUntil([this] { return !Swapper().Swapping; }));
+    ASSERT_TRUE(host.StepUntil([this] { return !Controller().Session().SwapFlying(); }));
     const auto landed = Positions();
     TapHex(place);
     host.Step(40);
     EXPECT_EQ(Positions(), landed);
-    EXPECT_TRUE(belongs->Locked);
-    EXPECT_EQ(belongs->HexCoords, belongs->TargetHexCoords);
+    EXPECT_TRUE(belongs->ShowsLock());
+    EXPECT_EQ(belongs->HexCoords, TargetOf(*belongs));
     EXPECT_FALSE(Touch().Cell1);
     const auto saved = Saved();
     ASSERT_TRUE(saved);
     EXPECT_TRUE(std::all_of(saved->Hexes.begin(), saved->Hexes.end(), [&](const auto& hex) {
         const Game::HexCell* cell = CellAt(hex.Coords);
-        return cell && cell->Id == hex.Id && hex.Locked == cell->Locked;
+        return cell && cell->Id == hex.Id && hex.Locked == cell->ShowsLock();
     }));
 }
 
@@ -129,7 +129,7 @@ TEST_F(Hint, ACellAlreadyInPlaceIsLockedWhereItIsAndLosesItsSelectedLook) {
     PressHint();
     host.Step(40);
     EXPECT_EQ(Positions(), before);
-    EXPECT_TRUE(cell->Locked);
+    EXPECT_TRUE(cell->ShowsLock());
     EXPECT_EQ(Count().GetCount(), 1);
     EXPECT_FALSE(cell->GetGameObject().FindChild("HexShadow")->ActiveSelf());
     EXPECT_EQ(cell->GetTransform().Position().z, 0);
@@ -158,7 +158,7 @@ TEST_F(Hint, AFreeHintOnASelectedCellCostsNothing) {
     TapHex(place);
     PressHint();
     host.Step(40);
-    EXPECT_TRUE(CellAt(place)->Locked);
+    EXPECT_TRUE(CellAt(place)->ShowsLock());
     EXPECT_EQ(Count().GetCount(), 2);
     EXPECT_EQ(store.GetInt("hint_count"), 2);
 }
@@ -171,7 +171,7 @@ TEST_F(Hint, ASolvedBoardTakesNoHint) {
     SwapAndSettle(swaps[0]);
     TapHex(swaps[1].first);
     TapHex(swaps[1].second);
-    host.StepUntil([this] { return !Swapper().Swapping; });
+    host.StepUntil([this] { return !Controller().Session().SwapFlying(); });
     TapHex(swaps[0].first);
     ASSERT_TRUE(Touch().Cell1);
     host.StepUntil([this] { return Controller().IsSolved(); });
@@ -190,9 +190,9 @@ TEST_F(Hint, APressWhileCellsFlyIsIgnored) {
     const auto swaps = PlayTests::SolvingSwaps(PlayTests::FileLevel("levelpack5", 1));
     TapHex(swaps[0].first);
     TapHex(swaps[0].second);
-    ASSERT_TRUE(Swapper().Swapping);
+    ASSERT_TRUE(Controller().Session().SwapFlying());
     PressHint();
-    host.StepUntil([this] { return !Swapper().Swapping; });
+    host.StepUntil([this] { return !Controller().Session().SwapFlying(); });
     host.Step(40);
     EXPECT_FALSE(Shown("HintInstructionDialog"));
     EXPECT_EQ(Count().GetCount(), 2);

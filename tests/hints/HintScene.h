@@ -8,7 +8,6 @@
 #include "engine/GameEngine.h"
 #include "hints/HintButton.h"
 #include "hints/HintController.h"
-#include "hints/HintCountManager.h"
 #include "hints/HintInstructionDialog.h"
 #include "hints/HintRewardDialog.h"
 #include "hints/NoAdDialog.h"
@@ -16,6 +15,7 @@
 #include "platform/ads/TestAdPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/HintCountManager.h"
 #include "settings/AppSettings.h"
 #include "tests/play/PlayScene.h"
 
@@ -63,16 +63,22 @@ public:
     // A movable cell that stands where it belongs.
     Game::HexCell* CellInPlace() {
         for (Game::HexCell* cell : Grid().HexCells)
-            if (!cell->Locked && cell->HexCoords == cell->TargetHexCoords) return cell;
+            if (!cell->ShowsLock() && cell->HexCoords == TargetOf(*cell)) return cell;
         return nullptr;
     }
     // A movable cell that stands elsewhere.
     Game::HexCell* CellOutOfPlace() {
         for (Game::HexCell* cell : Grid().HexCells)
-            if (!cell->Locked && cell->HexCoords != cell->TargetHexCoords) return cell;
+            if (!cell->ShowsLock() && cell->HexCoords != TargetOf(*cell)) return cell;
         return nullptr;
     }
     Position At(const Game::HexCell& cell) { return {cell.HexCoords.x, cell.HexCoords.y}; }
+    Game::HexUtils::HexPosition TargetOf(const Game::HexCell& cell) {
+        return Controller().Session().State().TargetOf(cell.Index);
+    }
+    Game::HexCell* CellBelongingAt(Game::HexUtils::HexPosition position) {
+        return Grid().HexCells[*Controller().Session().State().CellBelongingAt(position)];
+    }
     // A hint pressed on a cell that stands elsewhere than its place: that cell, where it stood,
     // and the cell the hint brings there.
     struct HintedCell {
@@ -82,7 +88,7 @@ public:
     };
     HintedCell PressHintOnACellOutOfPlace() {
         Game::HexCell* selected = CellOutOfPlace();
-        const HintedCell hinted{selected, At(*selected), Grid().GetHexCellForTarget(selected->HexCoords.ToVector2())};
+        const HintedCell hinted{selected, At(*selected), CellBelongingAt(selected->HexCoords)};
         TapHex(hinted.place);
         PressHint();
         return hinted;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <utility>
 
 #include "levelgen/lib/ParSolver.h"
 #include "levelgen/lib/Rng.h"
 #include "levelgen/lib/Scrambler.h"
+#include "tests/support/SolvingSwaps.h"
 
 namespace LevelGen {
 namespace {
@@ -15,22 +15,7 @@ using Engine::LevelPack::Cell;
 using Engine::LevelPack::Level;
 
 // Swaps that take every cell to its own target: the cells out of place less the cycles.
-int SwapsToOwnTargets(const Level& level) {
-    std::map<std::pair<int, int>, std::pair<int, int>> next;
-    for (const Cell& cell : level.Cells) {
-        next[{cell.X, cell.Y}] = {cell.TargetX, cell.TargetY};
-    }
-    std::set<std::pair<int, int>> seen;
-    int swaps = 0;
-    for (const auto& [start, target] : next) {
-        int length = 0;
-        for (auto at = start; seen.insert(at).second; at = next[at]) {
-            ++length;
-        }
-        swaps += length > 0 ? length - 1 : 0;
-    }
-    return swaps;
-}
+int SwapsToOwnTargets(const Level& level) { return static_cast<int>(Testing::SolvingSwaps::For(level).size()); }
 
 // A row of `cells` cells, each starting one place to the right of its target: one long cycle.
 Level OneLongCycle(int cells) {

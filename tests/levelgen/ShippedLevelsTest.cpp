@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "hex/EdgeSignatureBuilder.h"
-#include "levelgen/lib/BoardModel.h"
 #include "levelgen/lib/DeductionGrader.h"
 #include "levelgen/lib/FixedScripts.h"
 #include "levelgen/lib/LevelChecker.h"
@@ -18,12 +17,20 @@
 #include "levels/LevelPacks.h"
 #include "levels/LevelPars.h"
 #include "platform/TextResources.h"
+#include "play/LevelState.h"
 
 namespace LevelGen {
 namespace {
 
 using Engine::LevelPack::Level;
 using Engine::LevelPack::LevelPackLoader;
+using Game::HexUtils::HexPosition;
+using Game::Play::LevelState;
+
+// The cells standing at two positions trade places.
+LevelState SwappedAt(LevelState board, HexPosition first, HexPosition second) {
+    return std::move(board).Swapped(*board.CellAt(first), *board.CellAt(second));
+}
 
 std::string Describe(const std::vector<std::string>& problems) {
     std::string text;
@@ -128,49 +135,47 @@ TEST_F(ShippedLevelsTest, EveryLevelHasThePathsItsSizeCallsForAsLongLines) {
     }
 }
 
+// The three fixed scripts played on the game's own level state, as the game plays them.
 TEST_F(ShippedLevelsTest, FirstTutorialLevelIsSolvedByItsTwoSwapsAndNotBefore) {
     const Level& level = LevelOf("levelpack1", 1);
-    BoardModel board(level);
     for (const auto& cell : level.Cells) {
         EXPECT_FALSE(cell.Locked) << "cell " << cell.Id;
     }
+    LevelState board(level);
     EXPECT_FALSE(board.IsSolved());
-    board.Swap({1, -1}, {-1, 0});
+    board = SwappedAt(std::move(board), {1, -1}, {-1, 0});
     EXPECT_FALSE(board.IsSolved()) << "after the first swap";
-    board.Swap({0, -1}, {1, -1});
+    board = SwappedAt(std::move(board), {0, -1}, {1, -1});
     EXPECT_TRUE(board.IsSolved()) << "after the second swap";
 }
 
 TEST_F(ShippedLevelsTest, SecondTutorialLevelNeedsMoreThanTheFreeHint) {
-    const Level& level = LevelOf("levelpack1", 2);
-    BoardModel board(level);
-    const int selected = board.CellAt({1, -1});
-    ASSERT_GE(selected, 0);
-    const auto& cell = level.Cells[selected];
-    EXPECT_FALSE(cell.Locked);
-    EXPECT_FALSE(cell.X == cell.TargetX && cell.Y == cell.TargetY) << "the selected cell is off its target";
+    const LevelState board(LevelOf("levelpack1", 2));
+    const auto selected = board.CellAt({1, -1});
+    ASSERT_TRUE(selected);
+    EXPECT_FALSE(board.IsLocked(*selected));
+    EXPECT_NE(board.PositionOf(*selected), board.TargetOf(*selected)) << "the selected cell is off its target";
 
     // The hint swaps in the cell that belongs there and locks it.
-    const int right = board.CellForTarget({1, -1});
-    board.Swap({level.Cells[right].X, level.Cells[right].Y}, {1, -1});
-    board.Lock(right);
-    EXPECT_FALSE(board.IsSolved());
-    EXPECT_EQ(board.CellAt({1, -1}), right);
+    const auto right = board.HintTarget(*selected);
+    ASSERT_TRUE(right);
+    const LevelState hinted = board.Hinted(*selected);
+    EXPECT_FALSE(hinted.IsSolved());
+    EXPECT_EQ(hinted.CellAt({1, -1}), right);
+    EXPECT_TRUE(hinted.IsLocked(*right));
 }
 
 TEST_F(ShippedLevelsTest, TrailerScriptMeetsOnlyUnsolvedPositionsAndSolvesTheBoard) {
-    const Level& level = LevelOf(FixedScripts::TrailerPack, FixedScripts::TrailerLevelNumber);
-    BoardModel board(level);
-    const std::vector<Game::HexUtils::HexPosition> script{{0, 1},  {-1, 1}, {-1, 0},  {0, 0},   {1, 0},
-                                                          {1, -1}, {-2, 0}, {-2, -1}, {-1, -1}, {0, -2},
-                                                          {0, -1}, {1, -2}, {2, -3}};
+    LevelState board(LevelOf(FixedScripts::TrailerPack, FixedScripts::TrailerLevelNumber));
+    const std::vector<HexPosition> script{{0, 1},   {-1, 1},  {-1, 0}, {0, 0},  {1, 0},  {1, -1}, {-2, 0},
+                                          {-2, -1}, {-1, -1}, {0, -2}, {0, -1}, {1, -2}, {2, -3}};
     for (std::size_t step = 0; step < script.size(); ++step) {
-        const int right = board.CellForTarget(script[step]);
-        const int standing = board.CellAt(script[step]);
-        ASSERT_GE(right, 0);
+        const auto right = board.CellBelongingAt(script[step]);
+        const auto standing = board.CellAt(script[step]);
+        ASSERT_TRUE(right && standing);
         ASSERT_NE(right, standing) << "step " << step + 1 << " meets a solved position";
-        ASSERT_FALSE(level.Cells[right].Locked || level.Cells[standing].Locked);
-        board.Swap({board.Level().Cells[right].X, board.Level().Cells[right].Y}, script[step]);
+        ASSERT_FALSE(board.IsLocked(*right) || board.IsLocked(*standing));
+        board = std::move(board).Swapped(*right, *standing);
         EXPECT_EQ(board.IsSolved(), step + 1 == script.size()) << "after step " << step + 1;
     }
 }

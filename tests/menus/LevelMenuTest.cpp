@@ -82,7 +82,9 @@ protected:
         bed.host.Step(2);
     }
 
-    LevelMenu::LevelMenuController& Controller() { return *LevelMenu::LevelMenuController::Get(); }
+    LevelMenu::LevelMenuController& Controller() {
+        return *Platform::GameObject::Find("LevelMenuController")->GetComponent<LevelMenu::LevelMenuController>();
+    }
     std::string Header() { return bed.Get<Platform::Text>("HeaderLabel").GetText(); }
     static std::vector<GameObject*> Buttons(const char* content) {
         std::vector<GameObject*> buttons;

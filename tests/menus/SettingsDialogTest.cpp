@@ -26,7 +26,9 @@ protected:
 
     SettingsDialog& Dialog() { return bed.Get<SettingsDialog>("SettingsDialog"); }
     Platform::Slider& Slider(const char* row) { return bed.Get<Platform::Slider>(std::string(row) + "/Slider"); }
-    Game::AudioController& Audio() { return *Game::AudioController::Get(); }
+    Game::AudioController& Audio() {
+        return *Platform::GameObject::Find("AudioController")->GetComponent<Game::AudioController>();
+    }
     void Open() {
         ASSERT_TRUE(bed.Tap("Settings"));
         bed.host.Step(30);

@@ -35,6 +35,19 @@ protected:
     }
 };
 
+// An interface as a lower layer declares it, and a component that implements it.
+class Answer {
+public:
+    virtual int Value() const = 0;
+
+protected:
+    ~Answer() = default;
+};
+class Answering : public Platform::Component, public Answer {
+public:
+    int Value() const override { return 42; }
+};
+
 class ObjectLifecycle : public testing::Test {
 protected:
     Testing::TestHost host;
@@ -96,12 +109,18 @@ TEST_F(ObjectLifecycle, WeakHandlesReadEmptyOnceTheDestroyTakesEffect) {
     host.Register("Main", [](Platform::Scene& scene) {
         GameObject& parent = scene.CreateObject("Parent");
         parent.CreateChild("Child").AddComponent<Probe>();
+        parent.AddComponent<Answering>();
     });
     host.Load("Main");
     Ref<GameObject> parent = GameObject::Find("Parent");
     Ref<GameObject> child = GameObject::Find("Child");
     Ref<Probe> probe = child->GetComponent<Probe>();
     Ref<Platform::Component> asComponent = probe;
+    Answering* answering = parent->GetComponent<Answering>();
+    Ref<Answer> asInterface = answering;
+    ASSERT_TRUE(asInterface);
+    EXPECT_EQ(asInterface.Get(), static_cast<Answer*>(answering));
+    EXPECT_EQ(asInterface->Value(), 42);
 
     GameObject::Destroy(*parent);
     EXPECT_TRUE(probe) << "a destroy takes effect at the end of the frame";
@@ -110,6 +129,7 @@ TEST_F(ObjectLifecycle, WeakHandlesReadEmptyOnceTheDestroyTakesEffect) {
     EXPECT_FALSE(child);
     EXPECT_FALSE(probe);
     EXPECT_FALSE(asComponent);
+    EXPECT_FALSE(asInterface) << "an interface follows the life of the component behind it";
     EXPECT_EQ(probe.Get(), nullptr);
     EXPECT_EQ(GameObject::Find("Child"), nullptr);
 }

@@ -113,11 +113,11 @@ TEST_P(BoardFit, TurnedDuringASwapTheBoardIsFittedAgainAndTheCellsLandInIt) {
     play.TapHex(swap.first);
     play.TapHex(swap.second);
     play.host.Step(10);
-    ASSERT_TRUE(play.Swapper().Swapping);
+    ASSERT_TRUE(play.Controller().Session().SwapFlying());
     Platform::Screen::Set(GetParam().height, GetParam().width, 160);
     Platform::Screen::SetSafeArea(std::nullopt);
     play.Engine().ScreenChanged();
-    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Swapper().Swapping; }));
+    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Controller().Session().SwapFlying(); }));
 
     auto& container = play.Get<Game::HexGridContainer>("HexGridContainer");
     const float pixels = container.GetTransform().LocalScale().x * Platform::Camera::Main()->PixelsPerUnit();

@@ -66,7 +66,7 @@ TEST(GameController, AResumedLevelStandsAsSavedAndIsNotRewritten) {
     const std::string text = play.store.GetString(LevelSaveStateSaver::Key);
     play.Resume();
     EXPECT_EQ(play.Positions(), PositionsOf(saved));
-    EXPECT_TRUE(play.CellAt(SolvingSwaps(FileLevel("levelpack3", 3)).front().second)->Locked);
+    EXPECT_TRUE(play.CellAt(SolvingSwaps(FileLevel("levelpack3", 3)).front().second)->ShowsLock());
     EXPECT_EQ(play.store.GetString(LevelSaveStateSaver::Key), text);
     EXPECT_EQ(play.Get<Platform::Text>("Header/LevelLabel").GetText(), "Medium 3");
 }

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(LockedCellTap, PulsesInPlaceWithTheClickAndTakesNothing) {
     Game::HexCell* cell = play.CellAt(locked);
-    ASSERT_TRUE(cell && cell->Locked);
+    ASSERT_TRUE(cell && cell->ShowsLock());
     const Platform::Vector3 position = cell->GetTransform().Position();
     const std::string before = SavedText();
     ASSERT_FALSE(ClickPlaying());
@@ -42,7 +42,7 @@ TEST_F(LockedCellTap, PulsesInPlaceWithTheClickAndTakesNothing) {
     EXPECT_FLOAT_EQ(cell->GetTransform().LocalScale().x, 0.99f);
     EXPECT_EQ(cell->GetTransform().Position(), position);
     EXPECT_EQ(play.CellAt(locked), cell);
-    EXPECT_FALSE(play.Swapper().Swapping);
+    EXPECT_FALSE(play.Controller().Session().SwapFlying());
     EXPECT_EQ(SavedText(), before);
 }
 

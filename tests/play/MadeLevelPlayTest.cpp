@@ -10,7 +10,6 @@
 
 #include "ads/AdProvider.h"
 #include "ads/InterstitialAdDisplayer.h"
-#include "game/UndoController.h"
 #include "levelgen/lib/LevelMaker.h"
 #include "levelgen/lib/MadeLevels.h"
 #include "levels/MadeLevelShelf.h"
@@ -63,7 +62,8 @@ protected:
     void WaitForLevel(PlayScene& scene, const std::string& packId, const std::string& id) {
         ASSERT_TRUE(scene.host.StepInRealTimeUntil(
             [&] {
-                const auto* controller = Game::GameController::Get();
+                const auto* controllers = Platform::GameObject::Find("Controllers");
+                const auto* controller = controllers ? controllers->GetComponent<Game::GameController>() : nullptr;
                 const auto* made = Engine::LevelPack::MadeLevelShelf::Find(packId);
                 return controller && controller->HasLevel() && controller->GetLevelPack().Id == packId && made &&
                        made->Id == id && !scene.Engine().Navigating();
@@ -101,7 +101,7 @@ TEST_F(MadeLevelPlay, TheMainMenusDailyOpensTodaysLevelWithItsPar) {
     OpenDaily(play);
     const LevelGen::MadeLevel made = Made(daily);
     EXPECT_EQ(Board(play), LayoutOf(made.Level));
-    EXPECT_EQ(play.Get<Game::UndoController>("Controllers").Par(), made.Par);
+    EXPECT_EQ(play.Controller().Session().Par(), made.Par);
     EXPECT_EQ(play.Get<Engine::GradeMark>("GradeTab/Grade").Grade(), made.Grade);
     const std::string title = play.Get<Platform::Text>("LevelLabel").GetText();
     EXPECT_EQ(title.rfind("Daily " + std::to_string(Today().Day) + " ", 0), 0u) << title;
@@ -129,7 +129,7 @@ TEST_F(MadeLevelPlay, ARestartMidLevelResumesTheSameCellsPositionsAndCount) {
     for (const auto& [key, value] : stored) play.store.SetString(key, value);
     OpenDaily(play);
     EXPECT_EQ(Board(play), before);
-    EXPECT_EQ(play.Get<Game::UndoController>("Controllers").Swaps(), 1);
+    EXPECT_EQ(play.Controller().Session().Swaps(), 1);
     EXPECT_EQ(play.store.GetString(Engine::LevelSaveState::LevelSaveStateSaver::Key), packBoard);
 }
 

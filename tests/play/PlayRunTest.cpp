@@ -119,6 +119,23 @@ TEST_F(PlayRun, ALevelIsPlayedToItsSolveAndStored) {
     ExpectSolvedOnceWithMarker();
 }
 
+// Swaps, an undo, a hint and an undo the hint refuses: the stored records, byte for byte, are
+// the ones the game has always written for this play.
+TEST_F(PlayRun, APlayedSequenceStoresItsBoardAndCountByteForByte) {
+    const std::string swapOut = TapHex({1, 0}) + TapHex({0, -1}) + "wait 1\n";
+    scripts["sequence.txt"] = "wait 2\n" + TapHex({-1, 1}) + TapHex({0, 1}) + "wait 1\n" + swapOut +
+                              "tap-object UndoButton\nwait 1\n" + swapOut + TapHex({1, -1}) +
+                              "tap-object HintButton\nwait 2\ntap-object UndoButton\nwait 1\nquit\n";
+    const auto result = Run("sequence.txt", true);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(Stored("level_swaps"), R"({"LevelPackId":"levelpack5","Level":1,"Swaps":2})");
+    EXPECT_EQ(Stored("save_state"),
+              R"({"LevelPackId":"levelpack5","Level":1,"Hexes":[{"Id":0,"X":0,"Y":0,"Locked":true},)"
+              R"({"Id":1,"X":0,"Y":-1,"Locked":false},{"Id":2,"X":0,"Y":1,"Locked":false},)"
+              R"({"Id":3,"X":-1,"Y":1,"Locked":false},{"Id":4,"X":-1,"Y":0,"Locked":false},)"
+              R"({"Id":5,"X":1,"Y":0,"Locked":false},{"Id":6,"X":1,"Y":-1,"Locked":true}]})");
+}
+
 TEST_F(PlayRun, ASecondRunResumesAHalfPlayedLevelExactly) {
     scripts["half.txt"] = "wait 2\n" + TapHex(swaps[0].first) + TapHex(swaps[0].second) + "frames 45\nquit\n";
     const auto first = Run("half.txt", true);

@@ -39,12 +39,12 @@ TEST_F(TouchAndSwap, TheSecondTouchExchangesAtOnceAndStoresOnlyWhenTheCellsHaveL
     play.PressAt(play.HexScreenCentre(b));
     EXPECT_EQ(play.CellAt(a), second);
     EXPECT_EQ(play.CellAt(b), first);
-    EXPECT_TRUE(play.Swapper().Swapping);
+    EXPECT_TRUE(play.Controller().Session().SwapFlying());
     EXPECT_FALSE(play.Touch().Cell1);
     EXPECT_FALSE(play.Touch().Cell2);
     play.host.Step(25);
     EXPECT_EQ(SavedText(), before) << "still flying";
-    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Swapper().Swapping; }, 20));
+    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Controller().Session().SwapFlying(); }, 20));
     EXPECT_NE(SavedText(), before);
     EXPECT_FLOAT_EQ(first->GetTransform().Position().z, 0);
     EXPECT_FLOAT_EQ(second->GetTransform().Position().z, 0);
@@ -58,7 +58,7 @@ TEST_F(TouchAndSwap, TheCheckComesOneFrameAndATenthOfASecondAfterTheLanding) {
     play.SwapAndSettle(swaps[0]);
     play.TapHex(swaps[1].first);
     play.TapHex(swaps[1].second);
-    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Swapper().Swapping; }));
+    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Controller().Session().SwapFlying(); }));
     play.host.Step(6);  // one frame, then 0.083 s
     EXPECT_FALSE(play.Controller().IsSolved());
     play.host.Step(2);
@@ -70,15 +70,15 @@ TEST_F(TouchAndSwap, TheCheckComesOneFrameAndATenthOfASecondAfterTheLanding) {
 TEST_F(TouchAndSwap, ASwapStartedWhileTheCheckWaitsIsCheckedWhenItsCellsHaveLanded) {
     play.TapHex(swaps[0].first);
     play.TapHex(swaps[0].second);
-    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Swapper().Swapping; }));
-    ASSERT_TRUE(play.Swapper().CheckPending());
+    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Controller().Session().SwapFlying(); }));
+    ASSERT_TRUE(play.Controller().Session().CheckPending());
     play.TapHex(swaps[1].first);
     play.TapHex(swaps[1].second);
-    ASSERT_TRUE(play.Swapper().Swapping);
+    ASSERT_TRUE(play.Controller().Session().SwapFlying());
     play.host.Step(20);
     EXPECT_FALSE(play.Controller().IsSolved()) << "solved while its cells fly";
 
-    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Swapper().Swapping; }));
+    ASSERT_TRUE(play.host.StepUntil([&] { return !play.Controller().Session().SwapFlying(); }));
     play.host.Step(10);
     EXPECT_TRUE(play.Controller().IsSolved());
     for (const Game::HexCell* cell : play.Grid().HexCells) {
@@ -97,8 +97,8 @@ TEST_F(TouchAndSwap, TouchingTheSelectedCellAgainDropsItInPlaceAndFreesTheTouch)
     play.TapHex(a);
     play.store.DeleteKey(Engine::LevelSaveState::LevelSaveStateSaver::Key);
     play.TapHex(a);
-    EXPECT_FALSE(play.Swapper().Swapping);
-    EXPECT_TRUE(play.Swapper().CheckPending());
+    EXPECT_FALSE(play.Controller().Session().SwapFlying());
+    EXPECT_TRUE(play.Controller().Session().CheckPending());
     EXPECT_EQ(SavedText(), before) << "the same board, stored again";
     EXPECT_EQ(play.CellAt(a), cell);
     EXPECT_FALSE(play.Touch().Cell1);
@@ -108,7 +108,7 @@ TEST_F(TouchAndSwap, TouchingTheSelectedCellAgainDropsItInPlaceAndFreesTheTouch)
     play.TapHex(b);
     EXPECT_EQ(play.Touch().Cell1.Get(), play.CellAt(b)) << "the tap after the deselect selects";
     play.host.Step(4);
-    EXPECT_FALSE(play.Swapper().CheckPending()) << "the check ran";
+    EXPECT_FALSE(play.Controller().Session().CheckPending()) << "the check ran";
 }
 
 TEST_F(TouchAndSwap, TouchesThatAreRefusedLeaveTheSelection) {
@@ -120,7 +120,7 @@ TEST_F(TouchAndSwap, TouchesThatAreRefusedLeaveTheSelection) {
     EXPECT_EQ(play.Touch().Cell1.Get(), cell) << "off the board";
     play.TapAt((play.HexScreenCentre(a) + play.HexScreenCentre({a.first, a.second + 1})) * 0.5f +
                Platform::Vector2(0, 0.5f));
-    EXPECT_FALSE(play.Swapper().Swapping);
+    EXPECT_FALSE(play.Controller().Session().SwapFlying());
 }
 
 TEST_F(TouchAndSwap, NoTouchIsTakenWhilePlayIsBlockedOrCellsFly) {

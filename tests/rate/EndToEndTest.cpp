@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/PrefsManager.h"
 #include "levels/LevelPacks.h"
-#include "menus/AskForRateManager.h"
 #include "platform/PreferencesStore.h"
+#include "progress/AskForRateManager.h"
+#include "progress/PrefsManager.h"
 #include "progress/ProgressManager.h"
 #include "stats/QueryEncoder.h"
 #include "tests/support/ProcessRunner.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "menus/AskForRateManager.h"
 #include "menus/SettingsDialog.h"
 #include "platform/ads/ConsentSimulator.h"
+#include "progress/AskForRateManager.h"
 #include "tests/rate/RateTestBed.h"
 
 namespace {

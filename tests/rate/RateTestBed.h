@@ -7,7 +7,6 @@
 
 #include "ads/UmpConsent.h"
 #include "engine/GameEngine.h"
-#include "engine/PrefsManager.h"
 #include "levels/LevelPacks.h"
 #include "menus/AskForRateDialog.h"
 #include "platform/GameObject.h"
@@ -17,6 +16,7 @@
 #include "platform/Time.h"
 #include "platform/UrlOpener.h"
 #include "platform/ui/UiQueries.h"
+#include "progress/PrefsManager.h"
 #include "progress/ProgressManager.h"
 #include "scenes/AskForRateDialogView.h"
 #include "scenes/EngineScene.h"

@@ -1,42 +1,39 @@
 #include "tests/support/SolvingSwaps.h"
 
-#include <map>
+#include <set>
+
+#include "play/LevelState.h"
 
 namespace Testing {
 
 namespace {
 
-using TargetAt = std::map<BoardPosition, BoardPosition>;  // position -> where its cell belongs
+using Game::HexUtils::HexPosition;
+using Game::Play::LevelState;
 
-TargetAt Targets(const Engine::LevelPack::Level& level) {
-    TargetAt targetAt;
-    for (const auto& cell : level.Cells) targetAt[{cell.X, cell.Y}] = {cell.TargetX, cell.TargetY};
-    return targetAt;
-}
-
-std::vector<BoardSwap> Solve(TargetAt targetAt) {
+// Position by position in order, the cell standing there trades places with the cell standing
+// where it belongs, until the one that belongs there has arrived.
+std::vector<BoardSwap> Solve(LevelState state) {
+    std::set<HexPosition> positions;
+    for (std::size_t cell = 0; cell < state.CellCount(); ++cell) positions.insert(state.PositionOf(cell));
     std::vector<BoardSwap> swaps;
-    for (auto& [at, target] : targetAt)
-        while (target != at) {
-            const BoardPosition from = at, to = target;
-            swaps.push_back({from, to});
-            std::swap(targetAt[from], targetAt[to]);
+    for (const HexPosition at : positions) {
+        for (std::size_t cell = *state.CellAt(at); state.TargetOf(cell) != at; cell = *state.CellAt(at)) {
+            const HexPosition to = state.TargetOf(cell);
+            swaps.push_back({{at.x, at.y}, {to.x, to.y}});
+            state = std::move(state).Swapped(cell, *state.CellAt(to));
         }
+    }
     return swaps;
 }
 
 }  // namespace
 
-std::vector<BoardSwap> SolvingSwaps::For(const Engine::LevelPack::Level& level) { return Solve(Targets(level)); }
+std::vector<BoardSwap> SolvingSwaps::For(const Engine::LevelPack::Level& level) { return Solve(LevelState(level)); }
 
 std::vector<BoardSwap> SolvingSwaps::AfterHint(const Engine::LevelPack::Level& level, BoardPosition hinted) {
-    TargetAt targetAt = Targets(level);
-    for (const auto& [at, target] : targetAt)
-        if (target == hinted) {
-            std::swap(targetAt[at], targetAt[hinted]);
-            break;
-        }
-    return Solve(targetAt);
+    const LevelState state(level);
+    return Solve(state.Hinted(*state.CellAt({hinted.first, hinted.second})));
 }
 
 std::string SolvingSwaps::TapHexLine(BoardPosition position) {

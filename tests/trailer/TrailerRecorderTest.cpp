@@ -10,7 +10,7 @@
 #include "board/HexCell.h"
 #include "board/HexGrid.h"
 #include "board/HexGridContainer.h"
-#include "game/SwapController.h"
+#include "game/GameController.h"
 #include "levels/LevelPackLoader.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -42,7 +42,13 @@ std::vector<std::string> ExpectedNames(int frames) {
 
 Game::HexGrid& Grid() { return *Platform::GameObject::Find("HexGrid")->GetComponent<Game::HexGrid>(); }
 
-Game::HexCell& CellBelongingAt(Platform::Vector2 position) { return *Grid().GetHexCellForTarget(position); }
+Game::HexCell& CellBelongingAt(Platform::Vector2 position) {
+    const auto& state =
+        Platform::GameObject::Find("Controllers")->GetComponent<Game::GameController>()->Session().State();
+    const Game::HexUtils::HexPosition place{static_cast<std::int32_t>(position.x),
+                                            static_cast<std::int32_t>(position.y)};
+    return *Grid().HexCells[*state.CellBelongingAt(place)];
+}
 
 // Share of pixels in rows [top, bottom) where any colour channel differs by more than 24.
 double DifferingShare(const Platform::Bitmap& a, const Platform::Bitmap& b, int top, int bottom) {
@@ -128,7 +134,7 @@ TEST(TrailerRecorderTest, TheScriptKeepsItsTimeline) {
     TrailerRun run("timeline", [](Game::TrailerRecorder& recorder) { recorder.Frames = 400; });
     run.Step(1);
     int frame = 1;
-    auto& swap = *Platform::GameObject::Find("Controllers")->GetComponent<Game::SwapController>();
+    const auto& session = Platform::GameObject::Find("Controllers")->GetComponent<Game::GameController>()->Session();
     const auto lifted = [](Platform::Vector2 p) { return CellBelongingAt(p).GetTransform().Position().z < -1; };
     const auto frameWhen = [&](const std::function<bool()>& condition) {
         while (frame < 400) {
@@ -140,11 +146,11 @@ TEST(TrailerRecorderTest, TheScriptKeepsItsTimeline) {
     };
     const int firstSelect = frameWhen([&] { return lifted({0, 1}); });
     EXPECT_NEAR(firstSelect, 150, 1);
-    const int firstSwap = frameWhen([&] { return swap.Swapping; });
+    const int firstSwap = frameWhen([&] { return session.SwapFlying(); });
     EXPECT_NEAR(firstSwap, 180, 1);
     EXPECT_EQ(Grid().GetHexCell({0, 1}), &CellBelongingAt({0, 1})) << "the right cell is put in place at once";
     // The cell that belongs at (-1, 1) may be the one the first swap moves away, lifted in flight.
-    const int secondSelect = frameWhen([&] { return !swap.Swapping && lifted({-1, 1}); });
+    const int secondSelect = frameWhen([&] { return !session.SwapFlying() && lifted({-1, 1}); });
     EXPECT_NEAR(secondSelect, 210, 1);
 }
 
@@ -155,7 +161,8 @@ TEST(TrailerRecorderTest, TheFullRecordingEndsOnTheSolvedBoard) {
     run.RunToEnd();
     EXPECT_EQ(run.Runtime().ExitCode(), 0);
     EXPECT_EQ(FileNames(run.Folder()), ExpectedNames(Game::TrailerRecorder::FrameCount));
-    for (const Game::HexCell* cell : Grid().HexCells) EXPECT_EQ(cell->HexCoords, cell->TargetHexCoords) << cell->Id;
+    for (const Game::HexCell* cell : Grid().HexCells)
+        EXPECT_EQ(&CellBelongingAt(cell->HexCoords.ToVector2()), cell) << cell->Id;
     const Platform::Bitmap recorded = run.LastFrame();
 
     // The level's cells laid out at their targets from the start, on the same screen; the

@@ -32,7 +32,7 @@ protected:
     // A cell that takes the touch: the first one not locked.
     void TapAMovableCell() {
         for (const Game::HexCell* cell : scene.Grid().HexCells) {
-            if (!cell->Locked) {
+            if (!cell->ShowsLock()) {
                 scene.TapHex({cell->HexCoords.x, cell->HexCoords.y});
                 return;
             }
@@ -73,7 +73,7 @@ TEST_F(LockedTilesLine, GoesWhenTheNextLevelStartsBeforeAnyTouch) {
 TEST_F(LockedTilesLine, ATapOnALockedTileLeavesTheLineUp) {
     OpenLevel("levelpack5", 1);
     for (const Game::HexCell* cell : scene.Grid().HexCells) {
-        if (cell->Locked) {
+        if (cell->ShowsLock()) {
             scene.TapHex({cell->HexCoords.x, cell->HexCoords.y});
             break;
         }

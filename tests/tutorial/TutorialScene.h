@@ -5,12 +5,12 @@
 #include "engine/GameEngine.h"
 #include "hints/HintButton.h"
 #include "hints/HintController.h"
-#include "hints/HintCountManager.h"
 #include "hints/TutorialController.h"
 #include "hints/TutorialFinger.h"
 #include "platform/TextResources.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/HintCountManager.h"
 #include "tests/play/PlayScene.h"
 
 namespace TutorialTests {

@@ -108,7 +108,7 @@ TEST_F(TutorialScript, LevelTwoGivesOneFreeHintAndKeepsTheButtonHidden) {
     // Before the cell is selected the button does nothing.
     TapHintButton();
     host.Step(5);
-    EXPECT_FALSE(Hints().ApplyingHint());
+    EXPECT_FALSE(Controller().Session().ApplyingHint());
     EXPECT_FALSE(Engine().GamePlayBlocked());
 
     TapAndFollow(First);
@@ -123,8 +123,8 @@ TEST_F(TutorialScript, LevelTwoGivesOneFreeHintAndKeepsTheButtonHidden) {
     host.Step(60);
     Game::HexCell* placed = CellAt(First);
     EXPECT_NE(placed, selected);
-    EXPECT_TRUE(placed->Locked);
-    EXPECT_EQ(placed->HexCoords, placed->TargetHexCoords);
+    EXPECT_TRUE(placed->ShowsLock());
+    EXPECT_EQ(placed->HexCoords, Controller().Session().State().TargetOf(placed->Index));
     EXPECT_EQ(HintCount(), hints);
     EXPECT_TRUE(Touch().Enabled());
     EXPECT_FALSE(FingerShown());
@@ -166,7 +166,7 @@ TEST_F(TutorialScript, PausingWhileTheFingerPointsAtTheHintButtonKeepsTheBoardLo
     EXPECT_FALSE(Touch().Enabled()) << "a swap now would skip the free hint";
     TapHintButton();
     host.Step(60);
-    EXPECT_TRUE(CellAt(First)->Locked);
+    EXPECT_TRUE(CellAt(First)->ShowsLock());
     EXPECT_TRUE(Touch().Enabled());
 }
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "hints/HintCountManager.h"
 #include "platform/PreferencesStore.h"
+#include "progress/HintCountManager.h"
 
 namespace {
 

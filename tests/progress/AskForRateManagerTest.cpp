@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "levels/LevelPacks.h"
-#include "menus/AskForRateManager.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Time.h"
+#include "progress/AskForRateManager.h"
 #include "progress/MadeLevelResults.h"
 
 namespace {

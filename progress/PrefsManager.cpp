@@ -1,4 +1,4 @@
-#include "engine/PrefsManager.h"
+#include "progress/PrefsManager.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/PrefsManager.h"
 #include "platform/PreferencesStore.h"
+#include "progress/PrefsManager.h"
 #include "progress/ProgressManager.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "menus/AskForRateManager.h"
+#include "progress/AskForRateManager.h"
 
 #include <algorithm>
 #include <charconv>

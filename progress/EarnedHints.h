@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "hints/HintCountManager.h"
 #include "platform/PreferencesStore.h"
+#include "progress/HintCountManager.h"
 
 namespace Engine {
 

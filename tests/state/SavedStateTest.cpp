@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "game/GameController.h"
+#include "play/LevelState.h"
+#include "progress/LevelSaveState.h"
 
 namespace {
 
 using Engine::LevelPack::Cell;
 using Engine::LevelPack::Level;
 using Engine::LevelSaveState::LevelSaveState;
-using Game::GameController;
+using Game::Play::LevelState;
 
 // Three cells in a row, each one place to the left of its target (the last wraps round).
 Level ThreeCells() {
@@ -23,16 +24,17 @@ Level ThreeCells() {
 }
 
 TEST(SavedState, MovesEveryCellToItsSavedPlaceAndLock) {
-    Level level = ThreeCells();
     const LevelSaveState save{"levelpack3", 2, {{12, {0, 0}, false}, {10, {1, 0}, true}, {11, {2, 0}, false}}};
-    ASSERT_TRUE(GameController::LoadSavedState(level, save));
+    const auto state = LevelState::Restored(ThreeCells(), save);
+    ASSERT_TRUE(state);
+    const Level level = state->LaidOut(ThreeCells());
     EXPECT_EQ(level.Cells[0].X, 1);
     EXPECT_TRUE(level.Cells[0].Locked);
     EXPECT_EQ(level.Cells[1].X, 2);
     EXPECT_EQ(level.Cells[2].X, 0);
 }
 
-TEST(SavedState, AStateThatDoesNotFitLeavesTheLevelAsLoaded) {
+TEST(SavedState, AStateThatDoesNotFitGivesNoBoard) {
     const std::vector<std::pair<const char*, LevelSaveState>> cases{
         {"one hex short", {"p", 1, {{10, {5, 5}, true}, {11, {6, 6}, false}}}},
         {"an id of no cell", {"p", 1, {{10, {5, 5}, true}, {11, {6, 6}, false}, {99, {7, 7}, false}}}},
@@ -46,9 +48,7 @@ TEST(SavedState, AStateThatDoesNotFitLeavesTheLevelAsLoaded) {
         {"a cell locked off its target", {"p", 1, {{10, {0, 0}, true}, {11, {1, 0}, false}, {12, {2, 0}, false}}}},
     };
     for (const auto& [name, save] : cases) {
-        Level level = ThreeCells();
-        EXPECT_FALSE(GameController::LoadSavedState(level, save)) << name;
-        EXPECT_EQ(level, ThreeCells()) << name;
+        EXPECT_FALSE(LevelState::Restored(ThreeCells(), save)) << name;
     }
 }
 

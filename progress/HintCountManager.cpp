@@ -1,4 +1,4 @@
-#include "hints/HintCountManager.h"
+#include "progress/HintCountManager.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "hints/EarnedHints.h"
+#include "progress/EarnedHints.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/PrefsManager.h"
 #include "platform/PreferencesStore.h"
+#include "progress/PrefsManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/StartLayout.h"
+#include "play/StartLayout.h"
 
 #include <map>
 #include <optional>
