@@ -128,9 +128,10 @@ Options Parse(int argc, char** argv) {
                 options.Made = MadeLevels::Daily(DayNamed(value()));
             } else if (option == "--endless") {
                 const int size = SizeNamed(value());
-                const std::uint64_t grade = WholeNumber(value());
-                options.Made = MadeLevels::Endless(size, static_cast<int>(std::min<std::uint64_t>(grade, 99)),
-                                                   WholeNumber(value()));
+                // Any grade above the scale is refused as the next one above it is.
+                const int grade = static_cast<int>(
+                    std::min<std::uint64_t>(WholeNumber(value()), std::uint64_t{MadeLevels::MostGrade} + 1));
+                options.Made = MadeLevels::Endless(size, grade, WholeNumber(value()));
             } else if (option == "--resources") {
                 options.Resources = value();
             } else if (option == "--pack") {

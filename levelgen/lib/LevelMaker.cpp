@@ -20,7 +20,7 @@ namespace {
 // taken.
 constexpr int GradeAttempts = 300;
 // A board whose proof runs long is given up for the next: the player waits for it. Over 200
-// Huge levels of a grade, 2 000 steps took a half to a quarter less time in all than 20 000.
+// Huge levels of a grade, 2 000 steps took a fifth to a half less time in all than 20 000.
 constexpr std::int64_t ProofNodeLimit = 2'000;
 
 PackPlan PlanFor(int size) {
