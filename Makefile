@@ -148,5 +148,11 @@ test-web: web build
 figures-web: web
 	@scripts/web/figures.sh $(WEB_BUILD)/site
 
+# How the folders hold on to each other: the include graph and its cycles, the singletons'
+# call sites and the look-ups of objects by name (docs/coupling.md).
+.PHONY: figures-coupling
+figures-coupling:
+	@python3 scripts/figures/coupling.py .
+
 clean:
 	@rm -rf $(BUILD) $(WEB_BUILD)

@@ -8,6 +8,6 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libsimdjson-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth xdotool libgl1-mesa-dri clang libclang-rt-14-dev clang-format
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev python3
 )
 exec "$(dirname "$0")/packages.sh" "${packages[@]}"
