@@ -47,8 +47,12 @@ target_include_directories(qsimdjson SYSTEM PUBLIC ${prefix}/include)
 # The layers as on the desktop, each a library that links only the ones below it.
 add_library(qcore STATIC ${CORE_SOURCES})
 target_link_libraries(qcore PUBLIC qplatform PRIVATE qsimdjson)
+# The level generator, which the game runs to make levels on the device.
+file(GLOB LEVELGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levelgen/lib/*.cpp)
+add_library(qlevelgen STATIC ${LEVELGEN_SOURCES})
+target_link_libraries(qlevelgen PUBLIC qcore)
 add_library(qgame STATIC ${GAME_SOURCES})
-target_link_libraries(qgame PUBLIC qcore qassets qplatform PRIVATE qsimdjson)
+target_link_libraries(qgame PUBLIC qcore qlevelgen qassets qplatform PRIVATE qsimdjson)
 add_library(qscenes STATIC ${SCENE_SOURCES})
 target_link_libraries(qscenes PUBLIC qgame)
 
