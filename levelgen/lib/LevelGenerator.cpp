@@ -114,21 +114,21 @@ LevelGenerator::LevelGenerator(const PackPlan& plan, std::uint64_t seed) : _plan
 GeneratedLevel LevelGenerator::Generate(const LevelRequest& request) const {
     std::map<std::string, int> retries;
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
-        std::string reason;
-        if (std::optional<GeneratedLevel> level = Attempt(request, attempt, reason)) {
+        AttemptOutcome outcome = Attempting(request, attempt).Finish();
+        if (std::optional<GeneratedLevel>& level = outcome.Level) {
             level->Attempts = attempt + 1;
             level->Slot = request.Slot;
             level->Retries = retries;
             return *level;
         }
-        ++retries[reason];
+        ++retries[outcome.RetryReason];
     }
     throw std::runtime_error(_plan.Id + " slot " + std::to_string(request.Slot + 1) + ": no level after " +
                              std::to_string(MaxAttempts) + " attempts");
 }
 
-std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& request, int attempt,
-                                                      std::string& retryReason) const {
+Steps<LevelGenerator::AttemptOutcome> LevelGenerator::Attempting(LevelRequest request, int attempt) const {
+    const auto fail = [](std::string reason) { return AttemptOutcome{std::nullopt, std::move(reason)}; };
     Rng rng(Rng::Mix(_seed, static_cast<std::uint64_t>(_plan.Index), static_cast<std::uint64_t>(request.Slot),
                      static_cast<std::uint64_t>(attempt)));
     // A level that keeps coming out too easy grows a little.
@@ -136,8 +136,7 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& reques
     const BoardShape shape = ShapeFor(request, cells, rng);
     const std::vector<HexPosition> required = ScriptedPositions(request.Kind);
     if (!std::all_of(required.begin(), required.end(), [&](HexPosition p) { return Contains(shape.Positions, p); })) {
-        retryReason = "board lacks a scripted position";
-        return std::nullopt;
+        co_return fail("board lacks a scripted position");
     }
     const HexBoard board(shape.Positions);
     const int pathCount = PackPlan::PathCountFor(board.Size(), rng);
@@ -145,18 +144,29 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& reques
     const std::optional<PathPicture> picture =
         grower.Grow(pathCount, rng.Between(65, 80), LevelChecker::MinCoveragePercent);
     if (!picture) {
-        retryReason = "paths did not cover the board";
-        return std::nullopt;
+        co_return fail("paths did not cover the board");
     }
+    co_yield Pause{};
     GeneratedLevel result;
     result.Shape = shape.Name;
     Level level = Draw(*picture, rng);
-    retryReason = AddAnchors(request, level, rng, result);
+    std::string retryReason;
+    {
+        Steps<std::string> anchoring = AddAnchors(request, level, rng, result);
+        while (!anchoring.Resume()) {
+            co_yield Pause{};
+        }
+        retryReason = anchoring.Take();
+    }
     if (retryReason.empty() && (request.Kind == LevelKind::Regular || request.Kind == LevelKind::Trailer)) {
-        retryReason = AddDeductionAnchors(request, level, rng, result);
+        Steps<std::string> anchoring = AddDeductionAnchors(request, level, rng, result);
+        while (!anchoring.Resume()) {
+            co_yield Pause{};
+        }
+        retryReason = anchoring.Take();
     }
     if (!retryReason.empty()) {
-        return std::nullopt;
+        co_return fail(retryReason);
     }
     switch (request.Kind) {
         case LevelKind::FirstTutorial:
@@ -175,8 +185,7 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& reques
     }
     NumberByStart(level);
     if (!ScriptProblems(request.Kind, level).empty()) {
-        retryReason = "scripted moves did not fit";
-        return std::nullopt;
+        co_return fail("scripted moves did not fit");
     }
     const std::vector<std::string> problems = LevelChecker::Problems(level);
     if (!problems.empty()) {
@@ -184,13 +193,13 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRequest& reques
     }
     result.Difficulty = Difficulty::Of(level);
     if (result.Difficulty < request.MinDifficulty) {
-        retryReason = "easier than the fixed levels before it";
-        return std::nullopt;
+        co_return fail("easier than the fixed levels before it");
     }
     result.CoveragePercent = LevelChecker::CoveragePercent(level);
+    co_yield Pause{};
     result.Grade = DeductionGrader::Of(level);
     result.Level = std::move(level);
-    return result;
+    co_return AttemptOutcome{std::move(result), {}};
 }
 
 BoardShape LevelGenerator::ShapeFor(const LevelRequest& request, int cells, Rng& rng) const {
@@ -240,23 +249,27 @@ Level LevelGenerator::Draw(const PathPicture& picture, Rng& rng) {
     return level;
 }
 
-std::string LevelGenerator::AddAnchors(const LevelRequest& request, Level& level, Rng& rng,
-                                       GeneratedLevel& result) const {
+Steps<std::string> LevelGenerator::AddAnchors(const LevelRequest& request, Level& level, Rng& rng,
+                                              GeneratedLevel& result) const {
     const std::vector<HexPosition> scripted = ScriptedPositions(request.Kind);
     const bool mayLock = request.Kind == LevelKind::Regular || request.Kind == LevelKind::SecondTutorial;
     for (int locks = 0;; ++locks) {
-        const LevelProof::Outcome proof = LevelProof::Prove(level, request.ProofNodeLimit);
+        Steps<LevelProof::Outcome> proving = LevelProof::Proving(level, request.ProofNodeLimit);
+        while (!proving.Resume()) {
+            co_yield Pause{};
+        }
+        const LevelProof::Outcome proof = proving.Take();
         result.SolverNodes += proof.Nodes;
         if (proof.Unique) {
             result.Locks = locks;
-            return {};
+            co_return std::string();
         }
         if (proof.Exhausted) {
-            return "uniqueness not settled within the step limit";
+            co_return "uniqueness not settled within the step limit";
         }
         if (!mayLock ||
             locks >= std::min(_plan.MaxLocks, LevelChecker::MaxLockedCells(static_cast<int>(level.Cells.size())))) {
-            return "not unique within the anchors allowed";
+            co_return "not unique within the anchors allowed";
         }
         // Lock one of the cells the second solution moves: that solution is gone, and the
         // anchor tends to rule out its neighbours too.
@@ -267,7 +280,7 @@ std::string LevelGenerator::AddAnchors(const LevelRequest& request, Level& level
             }
         }
         if (candidates.empty()) {
-            return "not unique, and only scripted cells could anchor it";
+            co_return "not unique, and only scripted cells could anchor it";
         }
         const HexPosition anchor = rng.Pick(candidates);
         for (Cell& cell : level.Cells) {
@@ -278,8 +291,8 @@ std::string LevelGenerator::AddAnchors(const LevelRequest& request, Level& level
     }
 }
 
-std::string LevelGenerator::AddDeductionAnchors(const LevelRequest& request, Level& level, Rng& rng,
-                                                GeneratedLevel& result) const {
+Steps<std::string> LevelGenerator::AddDeductionAnchors(const LevelRequest& request, Level& level, Rng& rng,
+                                                       GeneratedLevel& result) const {
     const int mostLocked = LevelChecker::MaxLockedCells(static_cast<int>(level.Cells.size()));
     int locked = static_cast<int>(
         std::count_if(level.Cells.begin(), level.Cells.end(), [](const Cell& cell) { return cell.Locked; }));
@@ -293,7 +306,7 @@ std::string LevelGenerator::AddDeductionAnchors(const LevelRequest& request, Lev
     Grade grade = DeductionGrader::Of(level, request.AtMost);
     while (!IsReasonable(grade)) {
         if (locked >= mostLocked || candidates.empty()) {
-            return "needs trial and error within the anchors allowed";
+            co_return "needs trial and error within the anchors allowed";
         }
         // Lock the cell that takes a person furthest.
         std::size_t best = 0;
@@ -307,6 +320,7 @@ std::string LevelGenerator::AddDeductionAnchors(const LevelRequest& request, Lev
                 best = candidate;
                 bestGrade = std::move(anchored);
             }
+            co_yield Pause{};
         }
         level.Cells[candidates[best]].Locked = true;
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(best));
@@ -315,9 +329,9 @@ std::string LevelGenerator::AddDeductionAnchors(const LevelRequest& request, Lev
         grade = std::move(bestGrade);
     }
     if (grade.Deepest < request.AtLeast) {
-        return "easier than its place in the pack";
+        co_return "easier than its place in the pack";
     }
-    return {};
+    co_return std::string();
 }
 
 }  // namespace LevelGen

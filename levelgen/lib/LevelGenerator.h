@@ -10,6 +10,7 @@
 #include "levelgen/lib/PackPlan.h"
 #include "levelgen/lib/PathPicture.h"
 #include "levelgen/lib/Rng.h"
+#include "levelgen/lib/Steps.h"
 #include "levels/Level.h"
 
 namespace LevelGen {
@@ -58,17 +59,25 @@ public:
 
     LevelGenerator(const PackPlan& plan, std::uint64_t seed);
 
+    // What one attempt comes to: the level, or why it fell short.
+    struct AttemptOutcome {
+        std::optional<GeneratedLevel> Level;
+        std::string RetryReason;
+    };
+
     GeneratedLevel Generate(const LevelRequest& request) const;
-    // One attempt of Generate, drawn from its own seed: the level, or why it fell short.
-    std::optional<GeneratedLevel> Attempt(const LevelRequest& request, int attempt, std::string& retryReason) const;
+    // One attempt of Generate, drawn from its own seed, pausing between its proofs and gradings.
+    // The generator must outlive it.
+    Steps<AttemptOutcome> Attempting(LevelRequest request, int attempt) const;
 
 private:
     BoardShape ShapeFor(const LevelRequest& request, int cells, Rng& rng) const;
     static Engine::LevelPack::Level Draw(const PathPicture& picture, Rng& rng);
-    std::string AddAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng,
-                           GeneratedLevel& result) const;
-    std::string AddDeductionAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng,
-                                    GeneratedLevel& result) const;
+    // Each gives why the attempt fails, or nothing.
+    Steps<std::string> AddAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng,
+                                  GeneratedLevel& result) const;
+    Steps<std::string> AddDeductionAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng,
+                                           GeneratedLevel& result) const;
 
     PackPlan _plan;
     std::uint64_t _seed;

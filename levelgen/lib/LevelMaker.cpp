@@ -53,10 +53,16 @@ public:
           _request(RequestFor(_spec, _plan)),
           _generator(_plan, Rng::Mix(_spec.Seed, static_cast<std::uint64_t>(_spec.Grade))) {}
 
-    // One attempt at the level.
+    // A step of the attempt under way, and what follows when it ends.
     void Step() {
-        std::string reason;
-        std::optional<GeneratedLevel> level = _generator.Attempt(_request, _attempt, reason);
+        if (!_attempting) {
+            _attempting = _generator.Attempting(_request, _attempt);
+        }
+        if (!_attempting->Resume()) {
+            return;
+        }
+        std::optional<GeneratedLevel> level = _attempting->Take().Level;
+        _attempting.reset();
         ++_attempt;
         if (level) {
             const int grade = GradeScale::Of(level->Grade, static_cast<int>(level->Level.Cells.size()));
@@ -90,6 +96,7 @@ private:
     LevelRequest _request;
     LevelGenerator _generator;
     int _attempt = 0;
+    std::optional<Steps<LevelGenerator::AttemptOutcome>> _attempting;
     std::optional<Engine::LevelPack::Level> _nearest;
     int _nearestGrade = 0;
     std::optional<MadeLevel> _result;

@@ -6,9 +6,18 @@
 namespace LevelGen {
 
 LevelProof::Outcome LevelProof::Prove(const Engine::LevelPack::Level& level, std::int64_t nodeLimit) {
+    return Proving(level, nodeLimit).Finish();
+}
+
+Steps<LevelProof::Outcome> LevelProof::Proving(const Engine::LevelPack::Level& level, std::int64_t nodeLimit) {
     const LevelBoard seen = LevelBoard::Of(level);
     const HexBoard& board = seen.Board;
-    const UniquenessSolver::Result result = UniquenessSolver(board, seen.Signatures, seen.Locked).Solve(nodeLimit, 2);
+    UniquenessSolver solver(board, seen.Signatures, seen.Locked);
+    Steps<UniquenessSolver::Result> solving = solver.Solving(nodeLimit, 2);
+    while (!solving.Resume()) {
+        co_yield Pause{};
+    }
+    const UniquenessSolver::Result result = solving.Take();
     Outcome outcome;
     outcome.Exhausted = result.Exhausted;
     outcome.Nodes = result.Nodes;
@@ -16,7 +25,7 @@ LevelProof::Outcome LevelProof::Prove(const Engine::LevelPack::Level& level, std
     for (int cell : result.Differences) {
         outcome.Differences.push_back(board.PositionOf(cell));
     }
-    return outcome;
+    co_return outcome;
 }
 
 }  // namespace LevelGen

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hex/HexPosition.h"
+#include "levelgen/lib/Steps.h"
 #include "levels/Level.h"
 
 namespace LevelGen {
@@ -24,6 +25,8 @@ public:
     };
 
     static Outcome Prove(const Engine::LevelPack::Level& level, std::int64_t nodeLimit);
+    // The same proof, pausing every few search steps; `level` must outlive it.
+    static Steps<Outcome> Proving(const Engine::LevelPack::Level& level, std::int64_t nodeLimit);
 };
 
 }  // namespace LevelGen

@@ -55,6 +55,10 @@ int UniquenessSolver::EdgeValue(const EdgeSignature& signature, int edge) {
 }
 
 UniquenessSolver::Result UniquenessSolver::Solve(std::int64_t nodeLimit, int maxSolutions) {
+    return Solving(nodeLimit, maxSolutions).Finish();
+}
+
+Steps<UniquenessSolver::Result> UniquenessSolver::Solving(std::int64_t nodeLimit, int maxSolutions) {
     _result = Result();
     _nodeLimit = nodeLimit;
     _maxSolutions = maxSolutions;
@@ -65,9 +69,12 @@ UniquenessSolver::Result UniquenessSolver::Solve(std::int64_t nodeLimit, int max
     }
     _result.Nodes = 1;
     if (InitialDomains(domains) && Propagate(domains, all)) {
-        Search(domains);
+        Steps<bool> search = Search(domains);
+        while (!search.Resume()) {
+            co_yield Pause{};
+        }
     }
-    return _result;
+    co_return _result;
 }
 
 bool UniquenessSolver::InitialDomains(Domains& domains) const {
@@ -190,7 +197,9 @@ bool UniquenessSolver::CountKinds(Domains& domains, std::vector<int>& changed) c
     return true;
 }
 
-void UniquenessSolver::Search(Domains& domains) {
+Steps<bool> UniquenessSolver::Search(Domains& domains) {
+    // A step of the Huge boards' search takes a few microseconds.
+    constexpr std::int64_t pauseEvery = 64;
     int branchCell = -1;
     int fewest = TypeSet::Capacity + 1;
     for (int cell = 0; cell < _board.Size(); ++cell) {
@@ -202,26 +211,32 @@ void UniquenessSolver::Search(Domains& domains) {
     }
     if (branchCell < 0) {
         Record(domains);
-        return;
+        co_return Finished();
     }
     TypeSet left = domains[branchCell];
     while (!left.Empty()) {
         if (_result.Nodes >= _nodeLimit) {
             _result.Exhausted = true;
-            return;
+            co_return true;
         }
         const int kind = left.First();
         left.Remove(kind);
         Domains child = domains;
         child[branchCell] = TypeSet::Single(kind);
-        ++_result.Nodes;
-        if (Propagate(child, {branchCell})) {
-            Search(child);
+        if (++_result.Nodes % pauseEvery == 0) {
+            co_yield Pause{};
         }
-        if (_result.Solutions >= _maxSolutions || _result.Exhausted) {
-            return;
+        if (Propagate(child, {branchCell})) {
+            Steps<bool> deeper = Search(child);
+            while (!deeper.Resume()) {
+                co_yield Pause{};
+            }
+            if (deeper.Take()) {
+                co_return true;
+            }
         }
     }
+    co_return false;
 }
 
 void UniquenessSolver::Record(const Domains& domains) {

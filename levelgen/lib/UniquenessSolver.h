@@ -6,6 +6,7 @@
 
 #include "hex/EdgeSignature.h"
 #include "levelgen/lib/HexBoard.h"
+#include "levelgen/lib/Steps.h"
 #include "levelgen/lib/TypeSet.h"
 
 namespace LevelGen {
@@ -39,6 +40,8 @@ public:
     // Searches until `maxSolutions` arrangements are found, the search is complete or it has
     // taken `nodeLimit` steps.
     Result Solve(std::int64_t nodeLimit, int maxSolutions = 2);
+    // The same search, pausing every few steps. The solver must outlive it.
+    Steps<Result> Solving(std::int64_t nodeLimit, int maxSolutions = 2);
 
     int KindCount() const { return static_cast<int>(_kindCount.size()); }
     const Game::Solution::EdgeSignature& Signature(int kind) const { return _kinds[kind]; }
@@ -51,7 +54,9 @@ private:
     bool Propagate(Domains& domains, std::vector<int> queue) const;
     bool Narrow(Domains& domains, int cell, std::vector<int>& queue) const;
     bool CountKinds(Domains& domains, std::vector<int>& queue) const;
-    void Search(Domains& domains);
+    // Whether the search is over: enough arrangements found, or the steps ran out.
+    Steps<bool> Search(Domains& domains);
+    bool Finished() const { return _result.Solutions >= _maxSolutions || _result.Exhausted; }
     void Record(const Domains& domains);
     int EdgeValue(const Game::Solution::EdgeSignature& signature, int edge);
 
