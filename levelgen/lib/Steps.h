@@ -1,9 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <optional>
 #include <utility>
+
+// The coroutine types under their standard names on the web build's C++ library too.
+#include "platform/Coroutine.h"
 
 namespace LevelGen {
 
