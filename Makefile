@@ -47,9 +47,9 @@ test-tsan: deps
 # Every test built apart with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails
 # the run. Leak reports are off: SDL and the system's font and sound libraries keep memory to
 # the end of the process by design. Tests labelled "long" (the whole set of made levels) are left
-# out: the ordinary run has them, and their sample runs here. GCC's "may be used uninitialized" analysis sees through the
-# sanitizers' instrumentation poorly and warns inside the standard library (std::regex); the
-# plain build keeps that warning.
+# out: the ordinary run has them, and their sample runs here. GCC's "may be used uninitialized"
+# analysis sees through the sanitizers' instrumentation poorly and warns inside the standard
+# library (std::regex); the plain build keeps that warning.
 ASAN_BUILD ?= build-asan
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORA_WERROR=$(WERROR) \

@@ -1,11 +1,13 @@
 // How long the device takes to make a level: for each size and grade, the time to make it in
 // one call (median and worst over the seeds), the attempts it took, and the longest single step
-// when the work is spread in the smallest slices; then the grades of a year of daily levels.
+// when the work is spread in the smallest slices, all in the thread's own time; then the grades
+// of a year of daily levels.
 // Prints Markdown tables. Usage: quillora-made-level-figures [LEVELS] [YEAR] [SIZE 0..4]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -15,11 +17,18 @@
 namespace {
 
 using namespace LevelGen;
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* SizeNames[] = {"Tiny", "Small", "Medium", "Large", "Huge"};
 
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+// The time this thread has run, so that a step the system set aside for other work does not
+// count as long: the machine is shared. WebAssembly has no such clock: there it is the time.
+double ThreadMilliseconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) {
+        clock_gettime(CLOCK_MONOTONIC, &now);
+    }
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 struct Figures {
     std::vector<double> Whole;
@@ -37,17 +46,17 @@ Figures Measure(int size, int grade, int levels) {
     Figures figures;
     for (int seed = 1; seed <= levels; ++seed) {
         const MadeLevelSpec spec = MadeLevels::Endless(size, grade, static_cast<std::uint64_t>(seed));
-        const Clock::time_point start = Clock::now();
+        const double start = ThreadMilliseconds();
         LevelMaker whole(spec);
         whole.Advance(std::chrono::microseconds::max());
-        figures.Whole.push_back(Milliseconds(Clock::now() - start));
+        figures.Whole.push_back(ThreadMilliseconds() - start);
         figures.Attempts.push_back(whole.Result().Attempts);
         figures.OffGrade += whole.Result().Grade == grade ? 0 : 1;
         LevelMaker sliced(spec);
         for (bool done = false; !done;) {
-            const Clock::time_point step = Clock::now();
+            const double step = ThreadMilliseconds();
             done = sliced.Advance(std::chrono::microseconds(1));
-            figures.LongestStep = std::max(figures.LongestStep, Milliseconds(Clock::now() - step));
+            figures.LongestStep = std::max(figures.LongestStep, ThreadMilliseconds() - step);
         }
     }
     return figures;
@@ -83,10 +92,10 @@ void PrintDailyGrades(int year) {
     std::vector<double> times;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; IsDay(year, month, day); ++day) {
-            const Clock::time_point start = Clock::now();
+            const double start = ThreadMilliseconds();
             LevelMaker maker(MadeLevels::Daily({year, month, day}));
             maker.Advance(std::chrono::microseconds::max());
-            times.push_back(Milliseconds(Clock::now() - start));
+            times.push_back(ThreadMilliseconds() - start);
             ++grades[maker.Result().Grade];
         }
     }

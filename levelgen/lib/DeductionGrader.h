@@ -56,6 +56,10 @@ public:
     // Works with the techniques up to `deepest` only.
     Grade Run(Technique deepest = Technique::NothingFitsBeside) const;
 
+    // Fixes or frees board cell `cell` for the runs that follow: trying anchors one by one
+    // needs the kinds worked out only once.
+    void SetLocked(int cell, bool locked) { _locked[static_cast<std::size_t>(cell)] = locked; }
+
     // A level as the pack file holds it, its board at the target positions.
     static Grade Of(const Engine::LevelPack::Level& level, Technique deepest = Technique::NothingFitsBeside);
 

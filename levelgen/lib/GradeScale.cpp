@@ -47,4 +47,15 @@ std::pair<Technique, Technique> GradeScale::TechniquesFor(int grade) {
     }
 }
 
+int GradeScale::MostDepthFor(int grade) {
+    switch (grade) {
+        case 3:
+            return NothingFitsMedium - 1;
+        case 4:
+            return NothingFitsDeep - 1;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace LevelGen

@@ -31,6 +31,10 @@ public:
     // The shallowest and the deepest technique a level of `grade` may need.
     static std::pair<Technique, Technique> TechniquesFor(int grade);
 
+    // The most depth a level that needs the third technique may have and still be of `grade`;
+    // 0 where any depth will do.
+    static int MostDepthFor(int grade);
+
     // The rounds after the first per hundred cells.
     static int Depth(int rounds, int cells);
 

@@ -6,7 +6,9 @@
 
 #include "levelgen/lib/Difficulty.h"
 #include "levelgen/lib/FixedScripts.h"
+#include "levelgen/lib/GradeScale.h"
 #include "levelgen/lib/HexBoard.h"
+#include "levelgen/lib/LevelBoard.h"
 #include "levelgen/lib/LevelChecker.h"
 #include "levelgen/lib/LevelProof.h"
 #include "levelgen/lib/PackGoals.h"
@@ -133,7 +135,11 @@ Steps<LevelGenerator::AttemptOutcome> LevelGenerator::Attempting(LevelRequest re
                      static_cast<std::uint64_t>(attempt)));
     // A level that keeps coming out too easy grows a little.
     const int cells = std::min(_plan.MaxCells, request.Cells + attempt / 20);
-    const BoardShape shape = ShapeFor(request, cells, rng);
+    Steps<BoardShape> shaping = ShapeFor(request, cells, rng);
+    while (!shaping.Resume()) {
+        co_yield Pause{};
+    }
+    const BoardShape shape = shaping.Take();
     const std::vector<HexPosition> required = ScriptedPositions(request.Kind);
     if (!std::all_of(required.begin(), required.end(), [&](HexPosition p) { return Contains(shape.Positions, p); })) {
         co_return fail("board lacks a scripted position");
@@ -141,8 +147,12 @@ Steps<LevelGenerator::AttemptOutcome> LevelGenerator::Attempting(LevelRequest re
     const HexBoard board(shape.Positions);
     const int pathCount = PackPlan::PathCountFor(board.Size(), rng);
     PathGrower grower(board, rng);
-    const std::optional<PathPicture> picture =
+    Steps<std::optional<PathPicture>> growing =
         grower.Grow(pathCount, rng.Between(65, 80), LevelChecker::MinCoveragePercent);
+    while (!growing.Resume()) {
+        co_yield Pause{};
+    }
+    const std::optional<PathPicture> picture = growing.Take();
     if (!picture) {
         co_return fail("paths did not cover the board");
     }
@@ -202,26 +212,29 @@ Steps<LevelGenerator::AttemptOutcome> LevelGenerator::Attempting(LevelRequest re
     co_return AttemptOutcome{std::move(result), {}};
 }
 
-BoardShape LevelGenerator::ShapeFor(const LevelRequest& request, int cells, Rng& rng) const {
+Steps<BoardShape> LevelGenerator::ShapeFor(const LevelRequest& request, int cells, Rng& rng) const {
     switch (request.Kind) {
         case LevelKind::FirstTutorial:
-            return {"tutorial", {{-1, 0}, {0, -1}, {1, -1}, {0, 0}}};
+            co_return BoardShape{"tutorial", {{-1, 0}, {0, -1}, {1, -1}, {0, 0}}};
         case LevelKind::Trailer: {
             std::vector<HexPosition> positions = ShapeCatalog::Hexagon(2);
             positions.push_back({2, -3});
             positions.push_back({-2, -1});
-            return {"trailer hexagon", positions};
+            co_return BoardShape{"trailer hexagon", positions};
         }
         case LevelKind::SecondTutorial:
         case LevelKind::Regular:
             break;
     }
     // The second tutorial's level is fixed: it keeps the draws it was made with.
-    if (request.Kind == LevelKind::SecondTutorial) {
-        return ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells);
+    Steps<BoardShape> picking = request.Kind == LevelKind::SecondTutorial
+                                    ? ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells)
+                                    : ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells, _plan.BlobPercent,
+                                                         _plan.BlobCompactness, _plan.MinCellPixels(cells));
+    while (!picking.Resume()) {
+        co_yield Pause{};
     }
-    return ShapeCatalog::Pick(rng, cells, _plan.MinCells, _plan.MaxCells, _plan.BlobPercent, _plan.BlobCompactness,
-                              _plan.MinCellPixels(cells));
+    co_return picking.Take();
 }
 
 Level LevelGenerator::Draw(const PathPicture& picture, Rng& rng) {
@@ -293,7 +306,8 @@ Steps<std::string> LevelGenerator::AddAnchors(const LevelRequest& request, Level
 
 Steps<std::string> LevelGenerator::AddDeductionAnchors(const LevelRequest& request, Level& level, Rng& rng,
                                                        GeneratedLevel& result) const {
-    const int mostLocked = LevelChecker::MaxLockedCells(static_cast<int>(level.Cells.size()));
+    const int cells = static_cast<int>(level.Cells.size());
+    const int mostLocked = LevelChecker::MaxLockedCells(cells);
     int locked = static_cast<int>(
         std::count_if(level.Cells.begin(), level.Cells.end(), [](const Cell& cell) { return cell.Locked; }));
     std::vector<int> candidates;
@@ -304,34 +318,73 @@ Steps<std::string> LevelGenerator::AddDeductionAnchors(const LevelRequest& reque
     }
     rng.Shuffle(candidates);
     Grade grade = DeductionGrader::Of(level, request.AtMost);
+    // Lock the cell that takes a person furthest.
     while (!IsReasonable(grade)) {
         if (locked >= mostLocked || candidates.empty()) {
             co_return "needs trial and error within the anchors allowed";
         }
-        // Lock the cell that takes a person furthest.
-        std::size_t best = 0;
-        Grade bestGrade;
-        for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
-            Cell& cell = level.Cells[candidates[candidate]];
-            cell.Locked = true;
-            Grade anchored = DeductionGrader::Of(level, request.AtMost);
-            cell.Locked = false;
-            if (candidate == 0 || IsBetterAfterAnchor(anchored, bestGrade)) {
-                best = candidate;
-                bestGrade = std::move(anchored);
-            }
+        Steps<Grade> anchoring = LockBestAnchor(request, level, candidates, IsBetterAfterAnchor);
+        while (!anchoring.Resume()) {
             co_yield Pause{};
         }
-        level.Cells[candidates[best]].Locked = true;
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(best));
+        grade = anchoring.Take();
         ++locked;
         ++result.Locks;
-        grade = std::move(bestGrade);
+    }
+    // Too deep for what was asked: lock the cell that leaves the hardest level within the depth,
+    // else the one that takes most depth away.
+    const auto tooDeep = [&](const Grade& g) {
+        return request.MostDepth > 0 && g.Deepest == Technique::NothingFitsBeside &&
+               GradeScale::Depth(g.Rounds, cells) > request.MostDepth;
+    };
+    const auto shallower = [&](const Grade& a, const Grade& b) {
+        const auto key = [&](const Grade& g) {
+            return std::tuple(IsReasonable(g), !tooDeep(g), tooDeep(g) ? -g.Rank() : g.Rank());
+        };
+        return key(a) > key(b);
+    };
+    while (tooDeep(grade)) {
+        if (locked >= mostLocked || candidates.empty()) {
+            co_return "deeper than asked within the anchors allowed";
+        }
+        Steps<Grade> anchoring = LockBestAnchor(request, level, candidates, shallower);
+        while (!anchoring.Resume()) {
+            co_yield Pause{};
+        }
+        grade = anchoring.Take();
+        ++locked;
+        ++result.Locks;
+        if (!IsReasonable(grade)) {
+            co_return "deeper than asked within the anchors allowed";
+        }
     }
     if (grade.Deepest < request.AtLeast) {
         co_return "easier than its place in the pack";
     }
     co_return std::string();
+}
+
+Steps<Grade> LevelGenerator::LockBestAnchor(const LevelRequest& request, Level& level, std::vector<int>& candidates,
+                                            std::function<bool(const Grade&, const Grade&)> better) {
+    const LevelBoard seen = LevelBoard::Of(level);
+    DeductionGrader grader(seen.Board, seen.Signatures, seen.Locked);
+    std::size_t best = 0;
+    Grade bestGrade;
+    for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
+        const Cell& cell = level.Cells[candidates[candidate]];
+        const int boardCell = seen.Board.IndexOf({cell.TargetX, cell.TargetY});
+        grader.SetLocked(boardCell, true);
+        Grade anchored = grader.Run(request.AtMost);
+        grader.SetLocked(boardCell, false);
+        if (candidate == 0 || better(anchored, bestGrade)) {
+            best = candidate;
+            bestGrade = std::move(anchored);
+        }
+        co_yield Pause{};
+    }
+    level.Cells[candidates[best]].Locked = true;
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(best));
+    co_return bestGrade;
 }
 
 }  // namespace LevelGen

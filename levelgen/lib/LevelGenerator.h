@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ struct LevelRequest {
     Technique AtMost = Technique::NothingFitsBeside;
     // Search steps a proof of uniqueness may take before the attempt is given up.
     std::int64_t ProofNodeLimit = 200'000;
+    // The most depth (GradeScale) a level that needs the third technique may have, anchors
+    // locked until it has no more; 0: any.
+    int MostDepth = 0;
 };
 
 struct GeneratedLevel {
@@ -71,13 +75,18 @@ public:
     Steps<AttemptOutcome> Attempting(LevelRequest request, int attempt) const;
 
 private:
-    BoardShape ShapeFor(const LevelRequest& request, int cells, Rng& rng) const;
+    Steps<BoardShape> ShapeFor(const LevelRequest& request, int cells, Rng& rng) const;
     static Engine::LevelPack::Level Draw(const PathPicture& picture, Rng& rng);
     // Each gives why the attempt fails, or nothing.
     Steps<std::string> AddAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng,
                                   GeneratedLevel& result) const;
     Steps<std::string> AddDeductionAnchors(const LevelRequest& request, Engine::LevelPack::Level& level, Rng& rng,
                                            GeneratedLevel& result) const;
+    // Tries each candidate as an anchor and locks the one whose grade is `better` than the
+    // others', taking it from the candidates; gives that grade.
+    static Steps<LevelGen::Grade> LockBestAnchor(
+        const LevelRequest& request, Engine::LevelPack::Level& level, std::vector<int>& candidates,
+        std::function<bool(const LevelGen::Grade&, const LevelGen::Grade&)> better);
 
     PackPlan _plan;
     std::uint64_t _seed;

@@ -19,8 +19,9 @@ namespace {
 // Attempts that must match the grade asked for; after them the nearest grade made so far is
 // taken.
 constexpr int GradeAttempts = 300;
-// A board whose proof runs long is given up for the next: the player waits for it.
-constexpr std::int64_t ProofNodeLimit = 20'000;
+// A board whose proof runs long is given up for the next: the player waits for it. Over 200
+// Huge levels of a grade, 2 000 steps took a half to a quarter less time in all than 20 000.
+constexpr std::int64_t ProofNodeLimit = 2'000;
 
 PackPlan PlanFor(int size) {
     const std::vector<PackPlan> plans = PackPlan::All();
@@ -38,6 +39,7 @@ LevelRequest RequestFor(const MadeLevelSpec& spec, const PackPlan& plan) {
     LevelRequest request{LevelKind::Regular, 0, rng.Between(plan.MinCells, plan.MaxCells), 0};
     std::tie(request.AtLeast, request.AtMost) = GradeScale::TechniquesFor(spec.Grade);
     request.ProofNodeLimit = ProofNodeLimit;
+    request.MostDepth = GradeScale::MostDepthFor(spec.Grade);
     return request;
 }
 
@@ -55,6 +57,11 @@ public:
 
     // A step of the attempt under way, and what follows when it ends.
     void Step() {
+        // The par has a step of its own: on a few Huge levels it takes some 12 ms.
+        if (_kept) {
+            Finish();
+            return;
+        }
         if (!_attempting) {
             _attempting = _generator.Attempting(_request, _attempt);
         }
@@ -67,16 +74,15 @@ public:
         if (level) {
             const int grade = GradeScale::Of(level->Grade, static_cast<int>(level->Level.Cells.size()));
             if (grade == _spec.Grade) {
-                Finish(std::move(level->Level), grade);
+                _kept = Kept{std::move(level->Level), grade};
                 return;
             }
-            if (!_nearest || Distance(grade, _spec.Grade) < Distance(_nearestGrade, _spec.Grade)) {
-                _nearest = std::move(level->Level);
-                _nearestGrade = grade;
+            if (!_nearest || Distance(grade, _spec.Grade) < Distance(_nearest->Grade, _spec.Grade)) {
+                _nearest = Kept{std::move(level->Level), grade};
             }
         }
         if (_attempt >= GradeAttempts && _nearest) {
-            Finish(std::move(*_nearest), _nearestGrade);
+            _kept = std::move(_nearest);
         } else if (_attempt >= LevelGenerator::MaxAttempts) {
             throw std::runtime_error(_spec.Id + ": no level after " + std::to_string(_attempt) + " attempts");
         }
@@ -85,10 +91,16 @@ public:
     const std::optional<MadeLevel>& Result() const { return _result; }
 
 private:
-    void Finish(Engine::LevelPack::Level level, int grade) {
+    // A level drawn, with its grade.
+    struct Kept {
+        Engine::LevelPack::Level Level;
+        int Grade = 0;
+    };
+
+    void Finish() {
         // Proven unique as it was made, so the targets are the one arrangement to reach.
-        const int par = ParSolver::SolveForTargets(level).Par;
-        _result = MadeLevel{_spec, std::move(level), par, grade, _attempt};
+        const int par = ParSolver::SolveForTargets(_kept->Level).Par;
+        _result = MadeLevel{_spec, std::move(_kept->Level), par, _kept->Grade, _attempt};
     }
 
     MadeLevelSpec _spec;
@@ -97,8 +109,8 @@ private:
     LevelGenerator _generator;
     int _attempt = 0;
     std::optional<Steps<LevelGenerator::AttemptOutcome>> _attempting;
-    std::optional<Engine::LevelPack::Level> _nearest;
-    int _nearestGrade = 0;
+    std::optional<Kept> _nearest;
+    std::optional<Kept> _kept;
     std::optional<MadeLevel> _result;
 };
 

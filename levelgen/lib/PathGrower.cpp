@@ -12,15 +12,20 @@ int Opposite(int edge) { return (edge + 3) % 6; }
 
 PathGrower::PathGrower(const HexBoard& board, Rng& rng) : _board(board), _rng(rng), _picture(board) {}
 
-std::optional<PathPicture> PathGrower::Grow(int pathCount, int coveragePercent, int minCoveragePercent) {
+Steps<std::optional<PathPicture>> PathGrower::Grow(int pathCount, int coveragePercent, int minCoveragePercent) {
+    // A growth step on a Huge board takes some microseconds.
+    constexpr int pauseEvery = 64;
     _picture = PathPicture(_board);
     if (!PlantStubs(pathCount)) {
-        return std::nullopt;
+        co_return std::nullopt;
     }
     const int wanted = (_board.SharedBorderCount() * coveragePercent + 99) / 100;
     int failures = 0;
     const int patience = 60 * _board.Size() + 200;
-    while (failures < patience) {
+    for (int step = 1; failures < patience; ++step) {
+        if (step % pauseEvery == 0) {
+            co_yield Pause{};
+        }
         const bool covered = _picture.UsedBorders() >= wanted && _picture.EmptyCellCount() == 0;
         if (covered && IsBalanced(pathCount)) {
             break;
@@ -30,9 +35,9 @@ std::optional<PathPicture> PathGrower::Grow(int pathCount, int coveragePercent, 
     }
     const bool enough = _picture.UsedBorders() * 100 >= _board.SharedBorderCount() * minCoveragePercent;
     if (_picture.EmptyCellCount() > 0 || !enough || !IsBalanced(pathCount)) {
-        return std::nullopt;
+        co_return std::nullopt;
     }
-    return _picture;
+    co_return _picture;
 }
 
 bool PathGrower::PlantStubs(int pathCount) {

@@ -6,6 +6,7 @@
 
 #include "levelgen/lib/PathPicture.h"
 #include "levelgen/lib/Rng.h"
+#include "levelgen/lib/Steps.h"
 
 namespace LevelGen {
 
@@ -18,7 +19,8 @@ public:
     PathGrower(const HexBoard& board, Rng& rng);
 
     // None when the board cannot be covered this time (the caller retries with a new seed).
-    std::optional<PathPicture> Grow(int pathCount, int coveragePercent, int minCoveragePercent);
+    // Pauses every few growth steps; the grower must outlive it.
+    Steps<std::optional<PathPicture>> Grow(int pathCount, int coveragePercent, int minCoveragePercent);
 
 private:
     // Cells between the two ends of a detour, in order.

@@ -171,10 +171,15 @@ std::vector<BoardShape> ShapeCatalog::Regular(int minCells, int maxCells) {
     return shapes;
 }
 
-BoardShape ShapeCatalog::Blob(Rng& rng, int cells, int compactness, float minCellPixels) {
+Steps<BoardShape> ShapeCatalog::Blob(Rng& rng, int cells, int compactness, float minCellPixels) {
+    // Each cell grown measures the fit of every cell around the blob: some 0.1 ms on a Huge board.
+    constexpr std::size_t pauseEvery = 8;
     std::set<std::pair<int, int>> inside{{0, 0}};
     Positions positions{{0, 0}};
     while (static_cast<int>(positions.size()) < cells) {
+        if (positions.size() % pauseEvery == 0) {
+            co_yield Pause{};
+        }
         // Frontier cells weighted by a power of how many shape cells they touch: the higher,
         // the more compact, with fewer holes.
         std::vector<std::pair<HexPosition, int>> frontier;
@@ -216,11 +221,11 @@ BoardShape ShapeCatalog::Blob(Rng& rng, int cells, int compactness, float minCel
             }
         }
     }
-    return {"blob", Centred(positions)};
+    co_return BoardShape{"blob", Centred(positions)};
 }
 
-BoardShape ShapeCatalog::Pick(Rng& rng, int cells, int minCells, int maxCells, int blobPercent, int compactness,
-                              float minCellPixels) {
+Steps<BoardShape> ShapeCatalog::Pick(Rng& rng, int cells, int minCells, int maxCells, int blobPercent, int compactness,
+                                     float minCellPixels) {
     const int tolerance = std::max(1, cells / 10);
     std::vector<BoardShape> near =
         Regular(std::max(minCells, cells - tolerance), std::min(maxCells, cells + tolerance));
@@ -234,13 +239,17 @@ BoardShape ShapeCatalog::Pick(Rng& rng, int cells, int minCells, int maxCells, i
         }
     }
     if (families.empty() || rng.Chance(blobPercent)) {
-        return Blob(rng, std::clamp(cells, minCells, maxCells), compactness, minCellPixels);
+        Steps<BoardShape> growing = Blob(rng, std::clamp(cells, minCells, maxCells), compactness, minCellPixels);
+        while (!growing.Resume()) {
+            co_yield Pause{};
+        }
+        co_return growing.Take();
     }
     const std::string family = rng.Pick(families);
     std::vector<BoardShape> members;
     std::copy_if(near.begin(), near.end(), std::back_inserter(members),
                  [&](const BoardShape& shape) { return shape.Name == family; });
-    return rng.Pick(members);
+    co_return rng.Pick(members);
 }
 
 Positions ShapeCatalog::Canonical(const Positions& positions) {

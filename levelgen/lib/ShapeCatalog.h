@@ -4,6 +4,7 @@
 
 #include "levelgen/lib/BoardShape.h"
 #include "levelgen/lib/Rng.h"
+#include "levelgen/lib/Steps.h"
 #include "levelgen/lib/TouchLayout.h"
 
 namespace LevelGen {
@@ -20,12 +21,15 @@ public:
 
     // A random blob of `cells` cells, fewer where it can grow no further with hexes of
     // `minCellPixels` on the phone (TouchLayout); `compactness` 3 keeps it round, 1 lets it sprawl.
-    static BoardShape Blob(Rng& rng, int cells, int compactness = 3, float minCellPixels = TouchLayout::MinCellPixels);
+    // Pauses as it grows; `rng` must outlive it.
+    static Steps<BoardShape> Blob(Rng& rng, int cells, int compactness = 3,
+                                  float minCellPixels = TouchLayout::MinCellPixels);
 
     // A shape of about `cells` cells, kept within [minCells, maxCells], whose hexes show at least
-    // `minCellPixels` on the phone; a blob of that compactness `blobPercent` of the time.
-    static BoardShape Pick(Rng& rng, int cells, int minCells, int maxCells, int blobPercent = 20, int compactness = 3,
-                           float minCellPixels = TouchLayout::MinCellPixels);
+    // `minCellPixels` on the phone; a blob of that compactness `blobPercent` of the time. Pauses
+    // as a blob grows; `rng` must outlive it.
+    static Steps<BoardShape> Pick(Rng& rng, int cells, int minCells, int maxCells, int blobPercent = 20,
+                                  int compactness = 3, float minCellPixels = TouchLayout::MinCellPixels);
 
     // The same form for every turn, mirror image and shift of a shape: two boards a player
     // would call the same shape compare equal.

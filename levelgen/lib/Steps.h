@@ -4,7 +4,8 @@
 #include <optional>
 #include <utility>
 
-// The coroutine types under their standard names on the web build's C++ library too.
+// The coroutine types in std, also where the library has them only as experimental (the web
+// build's).
 #include "platform/Coroutine.h"
 
 namespace LevelGen {
