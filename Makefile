@@ -130,7 +130,7 @@ verify-levels: configure
 # emscripten and builds the libraries once into ~/.cache/quillora).
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
-.PHONY: web serve-web test-web figures-web
+.PHONY: web serve-web test-web figures-web figures-web-levels
 web:
 	@WEB_BUILD=$(abspath $(WEB_BUILD)) JOBS=$(JOBS) scripts/web/build.sh >/dev/null
 
@@ -147,6 +147,11 @@ test-web: web build
 # Transfer, first frame, frame work and store writes of the site in headless Chromium.
 figures-web: web
 	@scripts/web/figures.sh $(WEB_BUILD)/site
+
+# How long the browser takes to make a level of each size, and its longest slice of a frame
+# (LEVELS seeds a size, 200 unless given).
+figures-web-levels: web
+	@QUILLORA_MADE_LEVELS=$(or $(LEVELS),200) scripts/web/figures.sh $(WEB_BUILD)/site made-level-figures.mjs
 
 # How the folders hold on to each other: the include graph and its cycles, the singletons'
 # call sites and the look-ups of objects by name (docs/coupling.md).

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/AppIcon.h"
+#include "app/MadeLevelQuestions.h"
 #include "app/SceneScriptTargets.h"
 #include "app/ScriptRunner.h"
 #include "assets/Sounds.h"
@@ -69,6 +70,7 @@ Application::Application(const Options& options)
         _script = std::make_unique<ScriptRunner>(std::move(script), *_scriptTargets);
         _script->Install(*_runtime);
     }
+    MadeLevelQuestions::Answer();
 }
 
 Application::~Application() {

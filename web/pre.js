@@ -201,6 +201,9 @@
       Module.ccall('quillora_script', null, ['string'], [[...lines, `echo ${marker}`].join('\n') + '\n']);
     });
   };
+  // A question the game answers at once with a text (platform/PageQuestions.h), or with
+  // "refused: " and why.
+  page.ask = (question, argument) => Module.ccall('quillora_ask', 'string', ['string', 'string'], [question, argument]);
   Module['print'] = function (line) {
     console.log(line);
     const run = runs[0];

@@ -1,0 +1,7 @@
+#include "platform/PageQuestions.h"
+
+namespace Platform {
+
+void PageQuestions::Answer(const std::string&, Answerer) {}
+
+}  // namespace Platform
