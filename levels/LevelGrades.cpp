@@ -1,6 +1,7 @@
 #include "levels/LevelGrades.h"
 
 #include "levels/MadeLevelShelf.h"
+#include "levels/ShippedRead.h"
 
 namespace Engine {
 
@@ -18,11 +19,12 @@ LevelGrades LevelGrades::Parse(std::string_view text, const LevelSizes& sizes) {
 }
 
 const LevelGrades& LevelGrades::Shipped() {
-    static const LevelGrades shipped = [] {
-        LevelGrades table;
-        table._grades = PackNumbers::Load(Kind());
-        return table;
-    }();
+    static LevelGrades shipped;
+    static ShippedRead read;
+    if (read.Due()) {
+        read.Reading();
+        shipped._grades = PackNumbers::Load(Kind());
+    }
     return shipped;
 }
 

@@ -24,7 +24,8 @@ public:
     static LevelGrades Parse(std::string_view text);
     static LevelGrades Parse(std::string_view text, const LevelSizes& sizes);
 
-    // The shipped table, read once; missing or malformed gives an empty table.
+    // The shipped table, read once (again once the late files have come, if they had not:
+    // ShippedRead); missing or malformed gives an empty table.
     static const LevelGrades& Shipped();
 
     // `level` is 1-based; none when the pack or level has no grade.

@@ -1,6 +1,7 @@
 #include "levels/LevelPars.h"
 
 #include "levels/MadeLevelShelf.h"
+#include "levels/ShippedRead.h"
 
 namespace Engine {
 
@@ -18,11 +19,12 @@ LevelPars LevelPars::Parse(std::string_view text, const LevelSizes& sizes) {
 }
 
 const LevelPars& LevelPars::Shipped() {
-    static const LevelPars shipped = [] {
-        LevelPars table;
-        table._pars = PackNumbers::Load(Kind());
-        return table;
-    }();
+    static LevelPars shipped;
+    static ShippedRead read;
+    if (read.Due()) {
+        read.Reading();
+        shipped._pars = PackNumbers::Load(Kind());
+    }
     return shipped;
 }
 

@@ -25,7 +25,8 @@ public:
     static LevelPars Parse(std::string_view text);
     static LevelPars Parse(std::string_view text, const LevelSizes& sizes);
 
-    // The shipped table, read once; missing or malformed gives an empty table.
+    // The shipped table, read once (again once the late files have come, if they had not:
+    // ShippedRead); missing or malformed gives an empty table.
     static const LevelPars& Shipped();
 
     // The sizes of the shipped packs of the catalog; a pack that cannot be read is left out.
