@@ -1,5 +1,6 @@
 #include "engine/GameEngine.h"
 
+#include "engine/MadeLevelStarter.h"
 #include "engine/SceneNames.h"
 #include "levels/LevelPacks.h"
 #include "platform/GameObject.h"
@@ -77,6 +78,18 @@ void GameEngine::StartGame(const LevelPack::LevelPack& levelPack, int level) {
 void GameEngine::ExitToMainMenu() { Navigate(ExitToMainMenuCoroutine()); }
 
 void GameEngine::StartSavedGame() { Navigate(StartSavedGameCoroutine()); }
+
+void GameEngine::StartDaily() {
+    if (MadeLevels) MadeLevels->StartDaily();
+}
+
+void GameEngine::StartEndless(int size, int grade) {
+    if (MadeLevels) MadeLevels->StartEndless(size, grade);
+}
+
+void GameEngine::MoveOnFromMadeLevel(const LevelPack::LevelPack& levelPack) {
+    if (MadeLevels) MadeLevels->MoveOn(levelPack);
+}
 
 void GameEngine::ScreenChanged() {
     const std::string& scene = _currentScene.Name();

@@ -23,6 +23,8 @@ class StatsSender;
 
 namespace Engine {
 
+class MadeLevelStarter;
+
 // The application root on the "Engine" object of the engine scene: the shared state that
 // outlives the screens, and every change of screen.
 class GameEngine : public Platform::Component, public Navigator {
@@ -31,6 +33,8 @@ public:
 
     // Configured by the engine scene: the game's sound, for the screens that play or set it.
     Platform::Ref<AudioControls> Audio;
+    // Configured: what makes the levels made on the device and starts them.
+    Platform::Ref<MadeLevelStarter> MadeLevels;
 
     // The long-lived managers, made once when the engine object is created.
     std::unique_ptr<Engine::ProgressManager> ProgressManager;
@@ -48,6 +52,9 @@ public:
     void StartGame(const LevelPack::LevelPack& levelPack, int level) override;
     void ExitToMainMenu() override;
     void StartSavedGame() override;
+    void StartDaily() override;
+    void StartEndless(int size, int grade) override;
+    void MoveOnFromMadeLevel(const LevelPack::LevelPack& levelPack) override;
     // The Game scene's player of levels makes itself known when it wakes; it goes with its scene.
     void HostLevels(LevelHost& host) { _levelHost = &host; }
     // The screen has changed shape (a phone turned, a window resized) and the safe area has been

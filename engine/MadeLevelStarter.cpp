@@ -52,11 +52,6 @@ std::string EndlessName(int size, int seed) {
 }
 }  // namespace
 
-MadeLevelStarter* MadeLevelStarter::Get() {
-    Platform::GameObject* object = Platform::GameObject::Find("MadeLevelStarter");
-    return object ? object->GetComponent<MadeLevelStarter>() : nullptr;
-}
-
 void MadeLevelStarter::Awake() { ShowNote("", false); }
 
 // Today's level stored already (started, or solved and played again) is played as it is.

@@ -26,8 +26,6 @@ public:
     static constexpr const char* DailyNote = "Making today's level\u2026";
     static constexpr const char* EndlessNote = "Making a new level\u2026";
 
-    static MadeLevelStarter* Get();
-
     // Configured: the note and its text, hidden until a level takes long to make.
     Platform::Ref<Platform::GameObject> MakingNote;
     Platform::Ref<Platform::Text> MakingNoteLabel;

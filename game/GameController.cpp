@@ -8,7 +8,6 @@
 #include "board/HexGrid.h"
 #include "board/HexGridContainer.h"
 #include "engine/GameEngine.h"
-#include "engine/MadeLevelStarter.h"
 #include "game/FinishPlacement.h"
 #include "game/FinishedLayer.h"
 #include "game/MenuBar.h"
@@ -338,7 +337,7 @@ Platform::Coroutine GameController::NextLevelCoroutine() {
 // A made level's kind decides what comes after it: the next fresh level, or the main menu.
 void GameController::MoveOnFromLastLevel() {
     if (Engine::LevelPack::MadeLevelPack::IsMade(_levelPack->Id)) {
-        if (auto* starter = Engine::MadeLevelStarter::Get()) starter->MoveOn(*_levelPack);
+        if (_navigator) _navigator->MoveOnFromMadeLevel(*_levelPack);
     } else if (_navigator) {
         _navigator->OpenLevelMenu();
     }

@@ -1,7 +1,6 @@
 #include "menus/MainMenuController.h"
 
 #include "engine/GameEngine.h"
-#include "engine/MadeLevelStarter.h"
 #include "levels/LevelPacks.h"
 #include "menus/AboutPanel.h"
 #include "menus/AskForRateDialog.h"
@@ -61,7 +60,7 @@ void MainMenuController::OnLevelsClick() {
 
 void MainMenuController::OnDailyClick() {
     if (_audioController) _audioController->PlayClickUi();
-    if (auto* starter = Engine::MadeLevelStarter::Get()) starter->StartDaily();
+    if (_navigator) _navigator->StartDaily();
 }
 
 void MainMenuController::OnAboutClick() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/MadeLevelStarter.h"
+#include "engine/GameEngine.h"
 #include "levelgen/lib/MadeLevels.h"
 #include "levels/MadeLevelPack.h"
 #include "menus/GradeMark.h"
@@ -14,6 +14,8 @@
 #include "progress/MadeLevelSaver.h"
 
 namespace LevelMenu {
+
+void MoreLevelsPanel::Awake() { _navigator = Engine::GameEngine::Get(); }
 
 void MoreLevelsPanel::Open() {
     const auto last = Engine::Progress::MadeLevelSaver::Load(Platform::Services::Preferences(),
@@ -40,7 +42,7 @@ void MoreLevelsPanel::ChooseGrade(int slot) {
 }
 
 void MoreLevelsPanel::OnPlayClick() {
-    if (auto* starter = Engine::MadeLevelStarter::Get()) starter->StartEndless(_size, _grade);
+    if (_navigator) _navigator->StartEndless(_size, _grade);
 }
 
 void MoreLevelsPanel::Show() {

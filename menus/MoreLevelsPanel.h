@@ -14,7 +14,8 @@ class Text;
 }  // namespace Platform
 namespace Engine {
 class GradeMark;
-}
+class Navigator;
+}  // namespace Engine
 
 namespace LevelMenu {
 
@@ -44,10 +45,14 @@ public:
     int Size() const { return _size; }
     int Grade() const { return _grade; }
 
+protected:
+    void Awake() override;
+
 private:
     void Show();
     void CentreGrades(std::size_t offered);
 
+    Engine::Navigator* _navigator = nullptr;
     int _size = 0;
     int _grade = 1;
 };

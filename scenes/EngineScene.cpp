@@ -1,6 +1,7 @@
 #include "scenes/EngineScene.h"
 
 #include "engine/GameEngine.h"
+#include "engine/MadeLevelStarter.h"
 #include "engine/MainThreadExecutor.h"
 #include "game/AudioController.h"
 #include "platform/ui/EventSystem.h"
@@ -20,8 +21,10 @@ void EngineScene::Build(Platform::Scene& scene) {
     scene.CreateObject("StatsSender").AddComponent<StatsClient::StatsSender>();
     Game::AudioController& audio = AudioObjects::Build(scene);
     AdObjects::Build(scene);
-    MadeLevelObjects::Build(scene);
-    scene.CreateObject("Engine").AddComponent<Engine::GameEngine>().Audio = audio;
+    Engine::MadeLevelStarter& madeLevels = MadeLevelObjects::Build(scene);
+    auto& engine = scene.CreateObject("Engine").AddComponent<Engine::GameEngine>();
+    engine.Audio = audio;
+    engine.MadeLevels = madeLevels;
 }
 
 }  // namespace Scenes

@@ -14,7 +14,7 @@ namespace {
 constexpr int noteSortOrder = 15000;
 }  // namespace
 
-void MadeLevelObjects::Build(Platform::Scene& scene) {
+Engine::MadeLevelStarter& MadeLevelObjects::Build(Platform::Scene& scene) {
     auto& starter = scene.CreateObject("MadeLevelStarter").AddComponent<Engine::MadeLevelStarter>();
     Platform::GameObject& note = scene.CreateObject("MakingNote");
     note.AddComponent<Platform::Canvas>().SetSortOrder(noteSortOrder);
@@ -24,6 +24,7 @@ void MadeLevelObjects::Build(Platform::Scene& scene) {
     starter.MakingNoteLabel = &Platform::UiBuilder::Label(note, "Caption", {.size = {960, 120}, .position = {}}, "",
                                                           MenuStyle::BodySize, Palette::InkOnDark, true);
     starter.MakingNote = &note;
+    return starter;
 }
 
 }  // namespace Scenes

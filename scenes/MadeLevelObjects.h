@@ -2,13 +2,17 @@
 
 #include "platform/Scene.h"
 
+namespace Engine {
+class MadeLevelStarter;
+}
+
 namespace Scenes {
 
 // The engine scene's maker of levels on the device, with the note it shows over every screen
 // while a level takes long to make.
 class MadeLevelObjects {
 public:
-    static void Build(Platform::Scene& scene);
+    static Engine::MadeLevelStarter& Build(Platform::Scene& scene);
 };
 
 }  // namespace Scenes
