@@ -109,6 +109,26 @@ void NumberByStart(Level& level) {
     }
 }
 
+// The boards that are not drawn, built outside the coroutine that takes them: built inside it,
+// in co_returns of their own, the web build's compiler (clang 14) made the coroutine free memory
+// it never had when it returned a drawn board.
+std::optional<BoardShape> FixedShape(LevelKind kind) {
+    switch (kind) {
+        case LevelKind::FirstTutorial:
+            return BoardShape{"tutorial", {{-1, 0}, {0, -1}, {1, -1}, {0, 0}}};
+        case LevelKind::Trailer: {
+            std::vector<HexPosition> positions = ShapeCatalog::Hexagon(2);
+            positions.push_back({2, -3});
+            positions.push_back({-2, -1});
+            return BoardShape{"trailer hexagon", positions};
+        }
+        case LevelKind::SecondTutorial:
+        case LevelKind::Regular:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 LevelGenerator::LevelGenerator(const PackPlan& plan, std::uint64_t seed) : _plan(plan), _seed(seed) {}
@@ -213,18 +233,8 @@ Steps<LevelGenerator::AttemptOutcome> LevelGenerator::Attempting(LevelRequest re
 }
 
 Steps<BoardShape> LevelGenerator::ShapeFor(const LevelRequest& request, int cells, Rng& rng) const {
-    switch (request.Kind) {
-        case LevelKind::FirstTutorial:
-            co_return BoardShape{"tutorial", {{-1, 0}, {0, -1}, {1, -1}, {0, 0}}};
-        case LevelKind::Trailer: {
-            std::vector<HexPosition> positions = ShapeCatalog::Hexagon(2);
-            positions.push_back({2, -3});
-            positions.push_back({-2, -1});
-            co_return BoardShape{"trailer hexagon", positions};
-        }
-        case LevelKind::SecondTutorial:
-        case LevelKind::Regular:
-            break;
+    if (std::optional<BoardShape> fixed = FixedShape(request.Kind)) {
+        co_return std::move(*fixed);
     }
     // The second tutorial's level is fixed: it keeps the draws it was made with.
     Steps<BoardShape> picking = request.Kind == LevelKind::SecondTutorial
