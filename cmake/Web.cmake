@@ -206,7 +206,7 @@ list(APPEND site_files ${site}/index.html ${site}/manifest.webmanifest)
 # Last, once every other file is in place: the service worker and the build's hashes.
 set(worker ${CMAKE_SOURCE_DIR}/web/sw.js)
 add_custom_command(OUTPUT ${site}/sw.js
-  COMMAND node ${CMAKE_SOURCE_DIR}/scripts/web/stamp-worker.mjs ${worker} ${site}
+  COMMAND node ${CMAKE_SOURCE_DIR}/scripts/web/stamp-worker.mjs ${worker} ${site} ${site_files}
   DEPENDS ${worker} ${site_files} ${CMAKE_SOURCE_DIR}/scripts/web/stamp-worker.mjs
   COMMENT "Stamping the service worker"
   VERBATIM)
