@@ -88,10 +88,11 @@ void UndoController::DropSelection() {
 void UndoController::ShowCount() {
     if (!SwapCountLabel || !GameController || !GameController->Session().Started()) return;
     const Play::LevelSession& session = GameController->Session();
-    std::string text = "Swaps " + std::to_string(session.Swaps());
-    if (session.Par()) text += " / Par " + std::to_string(*session.Par());
-    if (text == _countShown) return;
-    _countShown = text;
+    const std::pair<int, std::optional<int>> count{session.Swaps(), session.Par()};
+    if (count == _countShown) return;
+    _countShown = count;
+    std::string text = "Swaps " + std::to_string(count.first);
+    if (count.second) text += " / Par " + std::to_string(*count.second);
     SwapCountLabel->SetText(std::move(text));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <utility>
 
 #include "levels/LevelPack.h"
 #include "platform/Component.h"
@@ -66,7 +66,8 @@ private:
     static void SetOn(Platform::Button* button, bool on);
 
     Engine::AudioControls* _audioController = nullptr;
-    std::string _countShown;
+    // The swaps and par the label shows.
+    std::optional<std::pair<int, std::optional<int>>> _countShown;
 };
 
 }  // namespace Game
