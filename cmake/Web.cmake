@@ -15,21 +15,15 @@ add_link_options(-fexceptions -flto)
 # Its C++ library has the coroutine types only under std::experimental (see platform/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
-# A file under platform/web/ replaces the file of the same path under platform/; the few
-# desktop files that have no counterpart on the web are left out by name.
+# A file under platform/web/ replaces the file of the same path under platform/ (as app/web/ does
+# under app/); the few desktop files that have no counterpart on the web are left out by name.
 set(desktop_only platform/http/CurlTransfer.cpp platform/http/SocketWatch.cpp)
-quillora_layer_sources(qplatform PLATFORM_SOURCES)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/web/")
-file(GLOB_RECURSE WEB_VARIANTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-foreach(variant ${WEB_VARIANTS})
-  string(REPLACE "/platform/web/" "/platform/" replaced ${variant})
-  list(REMOVE_ITEM PLATFORM_SOURCES ${replaced})
-endforeach()
+quillora_web_layer_sources(qplatform PLATFORM_SOURCES)
 foreach(file ${desktop_only})
   list(REMOVE_ITEM PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/${file})
 endforeach()
 
-add_library(qplatform STATIC ${PLATFORM_SOURCES} ${WEB_VARIANTS})
+add_library(qplatform STATIC ${PLATFORM_SOURCES})
 target_include_directories(qplatform PUBLIC ${CMAKE_SOURCE_DIR})
 target_include_directories(qplatform SYSTEM PRIVATE ${prefix}/include ${prefix}/include/SDL2)
 target_compile_definitions(qplatform PUBLIC
@@ -56,7 +50,7 @@ target_link_libraries(qgame PUBLIC qcore qlevelgen qassets qplatform PRIVATE qsi
 add_library(qscenes STATIC ${SCENE_SOURCES})
 target_link_libraries(qscenes PUBLIC qgame)
 
-quillora_layer_sources(qapp APP_SOURCES)
+quillora_web_layer_sources(qapp APP_SOURCES)
 add_executable(quillora ${APP_SOURCES})
 target_link_libraries(quillora PRIVATE qscenes qsimdjson
   ${prefix}/lib/libSDL2_ttf.a ${prefix}/lib/libfreetype.a ${prefix}/lib/libSDL2_mixer.a
@@ -65,7 +59,7 @@ set_target_properties(quillora PROPERTIES SUFFIX ".js")
 
 # The page downloads the level packs, the pars and the two faces of the type itself
 # (scripts/web/assemble-site.mjs) and writes them where the program reads them.
-set(page_scripts web/pre.js web/store.js web/owner.js)
+set(page_scripts web/pre.js web/store.js web/owner.js web/side-work.js)
 list(TRANSFORM page_scripts PREPEND ${CMAKE_SOURCE_DIR}/)
 list(TRANSFORM page_scripts PREPEND "SHELL:--pre-js " OUTPUT_VARIABLE pre_js_options)
 target_link_options(quillora PRIVATE
@@ -82,6 +76,15 @@ target_link_options(quillora PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
   ${pre_js_options})
 set_property(TARGET quillora APPEND PROPERTY LINK_DEPENDS ${page_scripts})
+
+# The worker program: the game's side jobs (making a level) run in it, beside the page's
+# program, which carries none of their code. The page downloads its WebAssembly and hands it over.
+add_executable(quillora-worker ${CMAKE_SOURCE_DIR}/desktop/web-worker.cpp ${CMAKE_SOURCE_DIR}/app/OfferedJobs.cpp)
+target_link_libraries(quillora-worker PRIVATE qlevelgen qsimdjson)
+target_link_options(quillora-worker PRIVATE -Oz -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
+  "-sEXPORTED_RUNTIME_METHODS=[ccall]" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/worker.js")
+set_property(TARGET quillora-worker APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/worker.js)
+set_target_properties(quillora-worker PROPERTIES SUFFIX ".js")
 
 # The web app's icons, drawn at build time by the game's own icon code: a second program, for
 # node, that writes real files (NODERAWFS) into the site.
@@ -125,7 +128,7 @@ endforeach()
 add_custom_target(quillora-web-fonts ALL DEPENDS ${font_files})
 
 # The site, a step per file, so a change redoes only what depends on it: the icons and the
-# backdrop's colours, the program and the two bundles of data compressed (each with a
+# backdrop's colours, the program, the worker program and the two bundles of data compressed (each with a
 # description of where it lies in the site), the page and the manifest, and last the worker
 # stamped with every other file's hash.
 set(site ${CMAKE_BINARY_DIR}/site)
@@ -149,14 +152,16 @@ function(quillora_site_file key)
 endfunction()
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/site-files)
-foreach(program script:quillora.js wasm:quillora.wasm)
+foreach(program script:quillora.js:quillora wasm:quillora.wasm:quillora
+    workerScript:quillora-worker.js:quillora-worker workerWasm:quillora-worker.wasm:quillora-worker)
   string(REPLACE ":" ";" program ${program})
   list(GET program 0 key)
   list(GET program 1 name)
+  list(GET program 2 target)
   quillora_site_file(${key})
   add_custom_command(OUTPUT ${site}/${name}.gz ${description}
     COMMAND node ${assemble} compress ${CMAKE_BINARY_DIR}/${name} ${site} ${description}
-    DEPENDS quillora ${assemble}
+    DEPENDS ${target} ${assemble}
     COMMENT "Compressing ${name}"
     VERBATIM)
   list(APPEND site_files ${site}/${name}.gz)

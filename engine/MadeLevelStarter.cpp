@@ -1,16 +1,17 @@
 #include "engine/MadeLevelStarter.h"
 
 #include <array>
-#include <chrono>
-#include <memory>
+#include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/GameEngine.h"
-#include "levelgen/lib/LevelMaker.h"
+#include "levelgen/lib/MadeLevelJob.h"
 #include "levels/LevelPacks.h"
 #include "levels/MadeLevelShelf.h"
 #include "platform/GameObject.h"
 #include "platform/LocalDate.h"
+#include "platform/Log.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Services.h"
 #include "platform/SideWork.h"
@@ -105,25 +106,37 @@ void MadeLevelStarter::Make(LevelGen::MadeLevelSpec spec, MadeLevelPack pack, st
 
 Platform::Coroutine MadeLevelStarter::MakeCoroutine(LevelGen::MadeLevelSpec spec, MadeLevelPack pack,
                                                     std::string note) {
-    auto maker = std::make_shared<LevelGen::LevelMaker>(spec);
-    Platform::SideWork work([maker](std::chrono::microseconds budget) { return maker->Advance(budget); });
+    Platform::SideWork work(LevelGen::MadeLevelJob::Name, LevelGen::MadeLevelJob::Input(spec));
     float waited = 0;
     while (!work.Done()) {
         co_await Platform::NextFrame();
         waited += Platform::Time::DeltaTime();
         if (waited >= NoteDelaySeconds) ShowNote(note, true);
     }
+    std::optional<LevelGen::MadeLevel> made;
+    try {
+        made = LevelGen::MadeLevelJob::Read(spec, work.Output());
+    } catch (const std::exception& error) {
+        Platform::Log::Error(std::string("no level made: ") + error.what());
+    }
+    if (!made) {
+        // Held until the note has gone, so a second try does not have its note hidden by this one.
+        ShowNote(FailedNote, true);
+        co_await Platform::Seconds(FailedNoteSeconds);
+        ShowNote("", false);
+        _making = false;
+        co_return;
+    }
     ShowNote("", false);
-    const LevelGen::MadeLevel& made = maker->Result();
+    _making = false;
     pack.Id = spec.Id;
     pack.Size = spec.Size;
     pack.AskedGrade = spec.Grade;
     pack.Seed = static_cast<std::int64_t>(spec.Seed);
-    pack.Grade = made.Grade;
-    pack.Par = made.Par;
-    pack.Level = made.Level;
+    pack.Grade = made->Grade;
+    pack.Par = made->Par;
+    pack.Level = std::move(made->Level);
     Keep(pack);
-    _making = false;
     Play(pack);
 }
 

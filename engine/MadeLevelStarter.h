@@ -25,6 +25,10 @@ public:
     static constexpr float NoteDelaySeconds = 0.3f;
     static constexpr const char* DailyNote = "Making today's level\u2026";
     static constexpr const char* EndlessNote = "Making a new level\u2026";
+    // Said for a while when a level could not be made (on the web: the worker that makes levels
+    // could not be loaded, offline before the game was stored).
+    static constexpr const char* FailedNote = "The level could not be made. Try again later.";
+    static constexpr float FailedNoteSeconds = 4.0f;
 
     // Configured: the note and its text, hidden until a level takes long to make.
     Platform::Ref<Platform::GameObject> MakingNote;

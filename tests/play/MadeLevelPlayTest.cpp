@@ -10,6 +10,7 @@
 
 #include "ads/AdProvider.h"
 #include "ads/InterstitialAdDisplayer.h"
+#include "app/OfferedJobs.h"
 #include "levelgen/lib/LevelMaker.h"
 #include "levelgen/lib/MadeLevels.h"
 #include "levels/MadeLevelShelf.h"
@@ -55,6 +56,8 @@ Layout LayoutOf(const Engine::LevelPack::Level& level) {
 
 class MadeLevelPlay : public testing::Test {
 protected:
+    // The game's scenes hand the making to the jobs the program offers.
+    MadeLevelPlay() { App::OfferedJobs::Offer(); }
     ~MadeLevelPlay() override { Engine::AppSettings::Install(nullptr); }
 
     // Until the Game scene plays a level of `packId` whose cells have all popped up. Making
