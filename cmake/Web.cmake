@@ -78,10 +78,28 @@ target_link_options(quillora PRIVATE
 set_property(TARGET quillora APPEND PROPERTY LINK_DEPENDS ${page_scripts})
 
 # The worker program: the game's side jobs (making a level) run in it, beside the page's
-# program, which carries none of their code. The page downloads its WebAssembly and hands it over.
-add_executable(quillora-worker ${CMAKE_SOURCE_DIR}/desktop/web-worker.cpp ${CMAKE_SOURCE_DIR}/app/OfferedJobs.cpp)
-target_link_libraries(quillora-worker PRIVATE qlevelgen qsimdjson)
-target_link_options(quillora-worker PRIVATE -Oz -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
+# program, which carries none of their code; the page downloads its WebAssembly and hands it over.
+# Its code is compiled apart, for speed (a player waits for the level it makes; the first
+# picture does not wait for it) and with WebAssembly's own exceptions, which cost nothing until
+# one is thrown: the page's program's exceptions, emulated through JavaScript, made every call
+# that may throw an excursion out of the WebAssembly, and the generator four times slower.
+list(FILTER LEVELGEN_SOURCES EXCLUDE REGEX "/Pack(Generator|Verifier)\\.cpp$")
+file(GLOB HEX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hex/*.cpp)
+set(worker_sources ${LEVELGEN_SOURCES} ${HEX_SOURCES} ${prefix}/src/simdjson.cpp)
+foreach(file levels/LevelPack.cpp levels/LevelPacks.cpp levels/LevelPackSerializer.cpp platform/SideJobs.cpp
+    app/OfferedJobs.cpp desktop/web-worker.cpp)
+  list(APPEND worker_sources ${CMAKE_SOURCE_DIR}/${file})
+endforeach()
+add_executable(quillora-worker ${worker_sources})
+target_include_directories(quillora-worker PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(quillora-worker SYSTEM PRIVATE ${prefix}/include)
+foreach(options COMPILE_OPTIONS LINK_OPTIONS)
+  get_target_property(kept quillora-worker ${options})
+  list(REMOVE_ITEM kept -fexceptions)
+  set_target_properties(quillora-worker PROPERTIES ${options} "${kept}")
+endforeach()
+target_compile_options(quillora-worker PRIVATE -O2 -fwasm-exceptions)
+target_link_options(quillora-worker PRIVATE -O2 -fwasm-exceptions -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_RUNTIME_METHODS=[ccall]" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/worker.js")
 set_property(TARGET quillora-worker APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/worker.js)
 set_target_properties(quillora-worker PROPERTIES SUFFIX ".js")
