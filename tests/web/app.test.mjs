@@ -55,6 +55,10 @@ function makeSecondBuild(dir) {
   return stampWorker(workerTemplate, dir);
 }
 
+// Once the page has every file it loads (the worker program's come last), so that a reload
+// leaves no response of it without its body.
+const allLoaded = (game) => game.page.evaluate(() => window.quillora.workerReady);
+
 // The page's responses from now on, each with its body read at once (the browser forgets
 // the bodies of a page once it has gone).
 function recordResponses(page) {
@@ -78,7 +82,8 @@ async function assertServedWholeFrom(responses, siteUrl, dir) {
     assert.ok(response.fromServiceWorker(), `${name} came from the network`);
     assert.equal(sha256(await body), files[name], `${name} is not the file of ${dir}`);
   }
-  for (const name of ['index.html', 'quillora.js.gz', 'quillora.wasm.gz', 'start.bundle.gz', 'later.bundle.gz'])
+  for (const name of ['index.html', 'quillora.js.gz', 'quillora.wasm.gz', 'start.bundle.gz', 'later.bundle.gz',
+    'quillora-worker.js.gz', 'quillora-worker.wasm.gz'])
     assert.ok(names.includes(name), `${name} was not loaded (${names})`);
 }
 
@@ -183,6 +188,11 @@ test('after one visit, the browser started again with the network off starts the
   const responses = recordResponses(page);
   const game = await openGame(offline.context, server.url, page);
   await solveFirstLevel(game);
+  await allLoaded(game);
+  // The worker program that makes levels came from the cache too.
+  const made = await game.page.evaluate(() => window.quillora.work('made-level',
+    window.quillora.ask('made-level-job', 'daily 2027 1 4')));
+  assert.match(made, /"Cells":\[\{/);
   await game.reload();
   await game.locate('Tiny 2');  // "Play" goes on after the level solved offline
 
@@ -204,8 +214,10 @@ test('a new build at the same address replaces every cached file at the next sta
   // Build 2's worker installs while a page of build 1 runs, and waits: neither that page nor a
   // reload of it (which overlaps the page with its successor) leaves build 1.
   const onFirstBuild = recordResponses(running.page);
+  await allLoaded(running);
   await running.reload();
   await installNewWorker(running.page);
+  await allLoaded(running);
   await running.reload();
   await assertServedWholeFrom(onFirstBuild, server.url, siteDir());
   assert.deepEqual(Object.keys(await gameCaches(running.page)).length, 2, 'both builds kept while build 1 runs');
@@ -217,6 +229,7 @@ test('a new build at the same address replaces every cached file at the next sta
   const responses = recordResponses(page);
   const next = await openGame(browser.context, server.url, page);
   await next.allFilesIn();
+  await allLoaded(next);
   await assertServedWholeFrom(responses, server.url, secondBuild);
   assert.deepEqual(await gameCaches(page), { [`quillora-${secondHash}`]: buildFiles(secondBuild) });
   await next.locate('Tiny 2');
