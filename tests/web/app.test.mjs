@@ -55,15 +55,18 @@ function makeSecondBuild(dir) {
   return stampWorker(workerTemplate, dir);
 }
 
-// Once the page has every file it loads (the worker program's come last), so that a reload
-// leaves no response of it without its body.
+// Once the page has every file it loads (the worker program's come last), so that no response
+// it recorded loses its body to a reload or to the browser closing.
 const allLoaded = (game) => game.page.evaluate(() => window.quillora.workerReady);
 
 // The page's responses from now on, each with its body read at once (the browser forgets
-// the bodies of a page once it has gone).
+// the bodies of a page once it has gone). The scripts the page unpacked itself (blob: addresses)
+// are no files of the site; the worker program's goes with its worker.
 function recordResponses(page) {
   const responses = [];
-  page.on('response', (response) => responses.push({ response, body: response.body() }));
+  page.on('response', (response) => {
+    if (!response.url().startsWith('blob:')) responses.push({ response, body: response.body() });
+  });
   return responses;
 }
 
@@ -73,8 +76,6 @@ async function assertServedWholeFrom(responses, siteUrl, dir) {
   const files = buildFiles(dir);
   const names = [];
   for (const { response, body } of responses) {
-    // The program's script, unpacked by the page from a file it downloaded.
-    if (response.url().startsWith('blob:')) continue;
     const name = response.url().slice(siteUrl.length) || 'index.html';
     if (hostFiles.includes(name)) continue;
     names.push(name);
@@ -195,6 +196,7 @@ test('after one visit, the browser started again with the network off starts the
   assert.match(made, /"Cells":\[\{/);
   await game.reload();
   await game.locate('Tiny 2');  // "Play" goes on after the level solved offline
+  await allLoaded(game);
 
   await assertServedWholeFrom(responses, server.url, siteDir());
 });
@@ -219,6 +221,7 @@ test('a new build at the same address replaces every cached file at the next sta
   await installNewWorker(running.page);
   await allLoaded(running);
   await running.reload();
+  await allLoaded(running);
   await assertServedWholeFrom(onFirstBuild, server.url, siteDir());
   assert.deepEqual(Object.keys(await gameCaches(running.page)).length, 2, 'both builds kept while build 1 runs');
 
