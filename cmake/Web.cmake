@@ -8,10 +8,14 @@ set(prefix ${QUILLORA_WEB_PREFIX})
 
 # No threads: the page then plays from any static file server, without the cross-origin
 # isolation that shared memory would need. Exceptions are part of the game's error handling.
-# Optimized for size across the whole program (-Os from MinSizeRel, and link-time
-# optimization): the download is what a player waits for.
-add_compile_options(-fexceptions -flto)
-add_link_options(-fexceptions -flto)
+# Optimized for size across the whole program (-Os, and link-time optimization): the download
+# is what a player waits for. The option is the targets' own rather than MinSizeRel's, so that
+# the worker program can leave it out: emcc keeps -Os even when -O2 follows it.
+foreach(language C CXX)
+  string(REPLACE "-Os" "" CMAKE_${language}_FLAGS_MINSIZEREL "${CMAKE_${language}_FLAGS_MINSIZEREL}")
+endforeach()
+add_compile_options(-fexceptions -flto -Os)
+add_link_options(-fexceptions -flto -Os)
 # Its C++ library has the coroutine types only under std::experimental (see platform/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
@@ -79,10 +83,10 @@ set_property(TARGET quillora APPEND PROPERTY LINK_DEPENDS ${page_scripts})
 
 # The worker program: the game's side jobs (making a level) run in it, beside the page's
 # program, which carries none of their code; the page downloads its WebAssembly and hands it over.
-# Its code is compiled apart, for speed (a player waits for the level it makes; the first
-# picture does not wait for it) and with WebAssembly's own exceptions, which cost nothing until
-# one is thrown: the page's program's exceptions, emulated through JavaScript, made every call
-# that may throw an excursion out of the WebAssembly, and the generator four times slower.
+# Its code is compiled apart, at -O2, for speed (a player waits for the level it makes; the
+# first picture does not wait for it): the generator at -Os ran ten times slower. And with
+# WebAssembly's own exceptions, which cost nothing until one is thrown, where the page's program
+# emulates them through JavaScript.
 list(FILTER LEVELGEN_SOURCES EXCLUDE REGEX "/Pack(Generator|Verifier)\\.cpp$")
 file(GLOB HEX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hex/*.cpp)
 set(worker_sources ${LEVELGEN_SOURCES} ${HEX_SOURCES} ${prefix}/src/simdjson.cpp)
@@ -95,7 +99,7 @@ target_include_directories(quillora-worker PRIVATE ${CMAKE_SOURCE_DIR})
 target_include_directories(quillora-worker SYSTEM PRIVATE ${prefix}/include)
 foreach(options COMPILE_OPTIONS LINK_OPTIONS)
   get_target_property(kept quillora-worker ${options})
-  list(REMOVE_ITEM kept -fexceptions)
+  list(REMOVE_ITEM kept -fexceptions -Os)
   set_target_properties(quillora-worker PROPERTIES ${options} "${kept}")
 endforeach()
 target_compile_options(quillora-worker PRIVATE -O2 -fwasm-exceptions)
