@@ -33,6 +33,8 @@ SideWork::~SideWork() = default;
 
 bool SideWork::Done() { return _worker->finished.load(std::memory_order_acquire); }
 
+bool SideWork::Failed() { return Done() && _worker->failed; }
+
 const std::string& SideWork::Output() const {
     if (!_worker->finished.load(std::memory_order_acquire)) throw std::logic_error("the side work is not done");
     if (_worker->failed) throw std::runtime_error(_worker->output);

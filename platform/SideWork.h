@@ -17,6 +17,8 @@ public:
 
     // Asked once a frame. True once the job has ended, well or not.
     bool Done();
+    // Done, and without an output.
+    bool Failed();
     // Once done: the job's output. Throws std::runtime_error with the reason when it failed
     // (it threw, nobody offered it, or on the web the worker could not be loaded).
     const std::string& Output() const;

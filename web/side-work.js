@@ -1,8 +1,8 @@
 // The page's side of the program's side work (platform/web/SideWork.cpp): jobs the frame must not
 // wait for, such as making a level, run in the worker program (web/worker.js), a second
 // WebAssembly program of its own. Its files come after everything the first picture and the
-// packs need, so it is ready before the player asks for a made level; a worker that could not
-// be loaded fails the jobs it had, and the next job tries afresh.
+// packs need, and at once then, so it is ready before the player asks for a made level; a worker
+// that could not be loaded fails the jobs it had, and the next job tries afresh.
 (function () {
   const page = window.quillora;
   let worker = null;
@@ -40,16 +40,22 @@
     worker.catch((error) => failAll(`the worker could not be loaded: ${error.message}`));
     return worker;
   }
+  // The worker is started once the first picture and the packs are in: a job asked for before
+  // then waits, so the worker's files never slow the first visit's.
+  const due = Promise.all([page.ready, page.laterData]);
+  const running = () => due.then(() => worker || startWorker());
   // Settles once the worker's files are in (and so in the HTTP cache for the service worker),
   // whether or not it started.
-  page.workerReady = Promise.all([page.ready, page.laterData]).then(() => worker || startWorker()).catch(() => {});
+  page.workerReady = running().catch(() => {});
 
   // A job handed to the worker: its ticket, and its output to come.
   function submit(job, input) {
     const ticket = nextTicket++;
     const output = new Promise((resolve, reject) => {
       answers.set(ticket, { resolve, reject });
-      (worker || startWorker()).then((started) => started.postMessage({ ticket, job, input }), () => {});
+      running().then((started) => started.postMessage({ ticket, job, input }), (error) => {
+        if (answers.delete(ticket)) reject(error);
+      });
     });
     return { ticket, output };
   }
@@ -57,12 +63,13 @@
   // and figures hand the worker the very jobs the game does.
   page.work = (job, input) => submit(job, input).output;
 
-  page.jobsEnded = 0;   // the program's jobs that have ended, for the tests
+  page.jobsWaiting = 0;   // the program's jobs not yet ended, for the tests
   Module.sideWork = {
     start(job, input) {
       const submitted = submit(job, input);
+      page.jobsWaiting += 1;
       const ended = (failed, output) => {
-        page.jobsEnded += 1;
+        page.jobsWaiting -= 1;
         Module.ccall('quillora_side_work_ended', null, ['number', 'number', 'string'],
           [submitted.ticket, failed ? 1 : 0, output]);
       };

@@ -37,6 +37,8 @@ SideWork::~SideWork() { Waiting().erase(_worker->ticket); }
 
 bool SideWork::Done() { return _worker->finished; }
 
+bool SideWork::Failed() { return Done() && _worker->failed; }
+
 const std::string& SideWork::Output() const {
     if (!_worker->finished) throw std::logic_error("the side work is not done");
     if (_worker->failed) throw std::runtime_error(_worker->output);

@@ -61,11 +61,12 @@ test('the worker makes the same levels as quillora-levelgen, byte for byte, and 
   assert.deepEqual(game.errors, []);
 });
 
-// Taps Daily and returns once the program's job for it has ended, well or not.
+// Taps Daily and returns once the program's jobs have ended, well or not, and the game has had
+// time to start the level.
 async function tapDaily(game) {
   await game.allFilesIn();
   await game.tapText('Daily', 0);
-  await game.page.waitForFunction(() => window.quillora.jobsEnded === 1);
+  await game.page.waitForFunction(() => window.quillora.jobsWaiting === 0);
   await game.wait(1.5);
 }
 
