@@ -45,9 +45,11 @@ target_include_directories(qsimdjson SYSTEM PUBLIC ${prefix}/include)
 # The layers as on the desktop, each a library that links only the ones below it.
 add_library(qcore STATIC ${CORE_SOURCES})
 target_link_libraries(qcore PUBLIC qplatform PRIVATE qsimdjson)
-# The level generator, which the game runs to make levels on the device.
-file(GLOB LEVELGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levelgen/lib/*.cpp)
-add_library(qlevelgen STATIC ${LEVELGEN_SOURCES})
+# Of the level generator the page's program takes only what names the levels made on the
+# device and asks for them and reads them; the worker program below makes them.
+set(LEVELGEN_GAME_SOURCES MadeLevels.cpp MadeLevelJob.cpp Rng.cpp)
+list(TRANSFORM LEVELGEN_GAME_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/levelgen/lib/)
+add_library(qlevelgen STATIC ${LEVELGEN_GAME_SOURCES})
 target_link_libraries(qlevelgen PUBLIC qcore)
 add_library(qgame STATIC ${GAME_SOURCES})
 target_link_libraries(qgame PUBLIC qcore qlevelgen qassets qplatform PRIVATE qsimdjson)
@@ -87,6 +89,7 @@ set_property(TARGET quillora APPEND PROPERTY LINK_DEPENDS ${page_scripts})
 # first picture does not wait for it): the generator at -Os ran ten times slower. And with
 # WebAssembly's own exceptions, which cost nothing until one is thrown, where the page's program
 # emulates them through JavaScript.
+file(GLOB LEVELGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levelgen/lib/*.cpp)
 list(FILTER LEVELGEN_SOURCES EXCLUDE REGEX "/Pack(Generator|Verifier)\\.cpp$")
 file(GLOB HEX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hex/*.cpp)
 set(worker_sources ${LEVELGEN_SOURCES} ${HEX_SOURCES} ${prefix}/src/simdjson.cpp)

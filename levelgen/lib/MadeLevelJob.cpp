@@ -1,10 +1,8 @@
 #include "levelgen/lib/MadeLevelJob.h"
 
-#include <chrono>
 #include <sstream>
 #include <stdexcept>
 
-#include "levelgen/lib/MadeLevelPack.h"
 #include "levels/LevelPackError.h"
 #include "levels/LevelPackSerializer.h"
 
@@ -12,20 +10,9 @@ namespace LevelGen {
 
 namespace {
 
-// Work between two looks at whether it is still wanted.
-constexpr std::chrono::microseconds StopCheckEvery{20'000};
-
 // Nothing but white space may follow what was read.
 void ExpectEnd(std::istringstream& words, const std::string& what) {
     if (!words || !(words >> std::ws).eof()) throw std::invalid_argument("not " + what);
-}
-
-MadeLevelSpec SpecOf(const std::string& input) {
-    std::istringstream words(input);
-    MadeLevelSpec spec;
-    words >> spec.Size >> spec.Grade >> spec.Seed >> spec.Id;
-    ExpectEnd(words, "a made level's spec: " + input);
-    return spec;
 }
 
 }  // namespace
@@ -35,18 +22,18 @@ std::string MadeLevelJob::Input(const MadeLevelSpec& spec) {
            spec.Id;
 }
 
-std::string MadeLevelJob::Make(const std::string& input, const Platform::SideJobs::Stopped& stopped) {
-    LevelMaker maker(SpecOf(input));
-    while (!stopped()) {
-        if (maker.Advance(StopCheckEvery)) {
-            const MadeLevel& made = maker.Result();
-            return std::to_string(made.Par) + " " + std::to_string(made.Grade) + " " + std::to_string(made.Attempts) +
-                   "\n" + MadeLevelPack::Text(made);
-        }
-    }
-    throw std::runtime_error("stopped before the level was made");
+MadeLevelSpec MadeLevelJob::Spec(const std::string& input) {
+    std::istringstream words(input);
+    MadeLevelSpec spec;
+    words >> spec.Size >> spec.Grade >> spec.Seed >> spec.Id;
+    ExpectEnd(words, "a made level's spec: " + input);
+    return spec;
 }
 
+std::string MadeLevelJob::Output(const MadeLevel& made, const std::string& packText) {
+    return std::to_string(made.Par) + " " + std::to_string(made.Grade) + " " + std::to_string(made.Attempts) + "\n" +
+           packText;
+}
 MadeLevel MadeLevelJob::Read(const MadeLevelSpec& spec, const std::string& output) {
     const std::size_t lineEnd = output.find('\n');
     if (lineEnd == std::string::npos) throw std::invalid_argument("no made level in: " + output);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levelgen/lib/LevelMaker.h"
+#include "levelgen/lib/LevelMakingJob.h"
 #include "levelgen/lib/MadeLevelJob.h"
 #include "levelgen/lib/MadeLevelPack.h"
 #include "levelgen/lib/MadeLevels.h"
@@ -27,7 +28,7 @@ MadeLevel MadeHere(const MadeLevelSpec& spec) {
 TEST(MadeLevelJob, ALevelMadeAsAJobReadsBackAsTheLevelMadeHere) {
     for (const MadeLevelSpec& spec :
          {MadeLevels::Daily({2027, 1, 4}), MadeLevels::Endless(1, 3, 99), MadeLevels::Endless(0, 1, UINT64_MAX)}) {
-        const std::string output = MadeLevelJob::Make(MadeLevelJob::Input(spec), NeverStopped);
+        const std::string output = LevelMakingJob::Make(MadeLevelJob::Input(spec), NeverStopped);
         const MadeLevel read = MadeLevelJob::Read(spec, output);
         const MadeLevel here = MadeHere(spec);
         EXPECT_EQ(read.Spec, spec);
@@ -42,13 +43,13 @@ TEST(MadeLevelJob, ALevelMadeAsAJobReadsBackAsTheLevelMadeHere) {
 TEST(MadeLevelJob, InputsThatAreNoSpecAreRefused) {
     for (const char* input :
          {"", "2 3", "2 3 x daily-2027-01-04-v1", "2 3 7 endless-2-3-7-v1 more", "9 1 1 id", "2 0 1 id"}) {
-        EXPECT_THROW(MadeLevelJob::Make(input, NeverStopped), std::invalid_argument) << '"' << input << '"';
+        EXPECT_THROW(LevelMakingJob::Make(input, NeverStopped), std::invalid_argument) << '"' << input << '"';
     }
 }
 
 TEST(MadeLevelJob, OutputsThatAreNoLevelAreRefused) {
     const MadeLevelSpec spec = MadeLevels::Endless(0, 1, 5);
-    const std::string good = MadeLevelJob::Make(MadeLevelJob::Input(spec), NeverStopped);
+    const std::string good = LevelMakingJob::Make(MadeLevelJob::Input(spec), NeverStopped);
     const std::string pack = good.substr(good.find('\n'));
     for (const std::string& output : {std::string(), std::string("12 3 1"), "12 3" + pack, "12 3 1 4" + pack,
                                       std::string("12 3 1\n{\"Levels\":[]}\n"), std::string("12 3 1\nnot json")}) {
@@ -59,7 +60,7 @@ TEST(MadeLevelJob, OutputsThatAreNoLevelAreRefused) {
 // Work stopped before it starts (a level nobody waits for any more) makes no level.
 TEST(MadeLevelJob, AStoppedJobGivesUpWithoutALevel) {
     int asked = 0;
-    EXPECT_THROW(MadeLevelJob::Make(MadeLevelJob::Input(MadeLevels::Endless(4, 5, 115)), [&] { return ++asked > 0; }),
+    EXPECT_THROW(LevelMakingJob::Make(MadeLevelJob::Input(MadeLevels::Endless(4, 5, 115)), [&] { return ++asked > 0; }),
                  std::runtime_error);
     EXPECT_EQ(asked, 1);
 }

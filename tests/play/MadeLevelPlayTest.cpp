@@ -14,6 +14,7 @@
 #include "ads/InterstitialAdDisplayer.h"
 #include "app/OfferedJobs.h"
 #include "levelgen/lib/LevelMaker.h"
+#include "levelgen/lib/LevelMakingJob.h"
 #include "levelgen/lib/MadeLevelJob.h"
 #include "levelgen/lib/MadeLevels.h"
 #include "levels/MadeLevelShelf.h"
@@ -244,7 +245,7 @@ TEST_F(MadeLevelPlay, TodaysLevelAndTheNextEndlessOneAreMadeAheadOfTheirAsking) 
                                       const std::lock_guard held(jobs->lock);
                                       jobs->inputs.push_back(input);
                                   }
-                                  return LevelGen::MadeLevelJob::Make(input, stopped);
+                                  return LevelGen::LevelMakingJob::Make(input, stopped);
                               });
     const auto input = [](const LevelGen::MadeLevelSpec& spec) { return LevelGen::MadeLevelJob::Input(spec); };
     const int grade = LevelGen::MadeLevels::GradesFor(1).back();
