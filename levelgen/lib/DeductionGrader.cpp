@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "hex/EdgeRule.h"
-#include "hex/EdgeSignatureBuilder.h"
-#include "hex/EdgeUtils.h"
 #include "levelgen/lib/CellKinds.h"
 #include "levelgen/lib/LevelBoard.h"
 
 namespace LevelGen {
 
-using Game::Solution::EdgeRule;
 using Game::Solution::EdgeSignature;
 
 namespace {
@@ -61,22 +57,10 @@ void DeductionGrader::BuildKinds(const std::vector<EdgeSignature>& targets) {
     _kinds = grouped.Signatures();
     _kindCount = grouped.Counts();
     _targetKind = grouped.KindOfCells();
-    const int kinds = static_cast<int>(_kinds.size());
-    _meets.assign(kinds, {});
-    _fitsRim.assign(kinds, 0);
-    for (int kind = 0; kind < kinds; ++kind) {
-        for (int edge = 0; edge < 6; ++edge) {
-            const int facing = Game::HexUtils::EdgeUtils::GetOppositeEdge(edge);
-            if (EdgeRule::IsEdgeMet(_kinds[kind], edge, nullptr)) {
-                _fitsRim[kind] |= 1u << edge;
-            }
-            for (int other = 0; other < kinds; ++other) {
-                if (EdgeRule::IsEdgeMet(_kinds[kind], edge, &_kinds[other]) &&
-                    EdgeRule::IsEdgeMet(_kinds[other], facing, &_kinds[kind])) {
-                    _meets[kind][edge].Add(other);
-                }
-            }
-        }
+    _edges = EdgeValues(_kinds);
+    _fitsRim.clear();
+    for (int cell = 0; cell < _board.Size(); ++cell) {
+        _fitsRim.push_back(_edges.OnBoardAt(_board, cell));
     }
 }
 
@@ -101,18 +85,7 @@ DeductionGrader::State DeductionGrader::Start() const {
             continue;
         }
         ++state.OpenCells;
-        for (int edge = 0; edge < 6; ++edge) {
-            if (_board.Neighbour(cell, edge) != HexBoard::Outside) {
-                continue;
-            }
-            TypeSet rim;
-            ForEach(state.Candidates[cell], [&](int kind) {
-                if ((_fitsRim[kind] >> edge) & 1u) {
-                    rim.Add(kind);
-                }
-            });
-            state.Candidates[cell] = rim;
-        }
+        state.Candidates[cell] = _fitsRim[cell];
     }
     for (int kind = 0; kind < static_cast<int>(_kinds.size()); ++kind) {
         if (state.Remaining[kind] == 0) {
@@ -133,7 +106,7 @@ void DeductionGrader::NarrowAround(State& state, int cell, int kind) const {
     for (int edge = 0; edge < 6; ++edge) {
         const int neighbour = _board.Neighbour(cell, edge);
         if (neighbour != HexBoard::Outside && state.Placed[neighbour] == Open) {
-            state.Candidates[neighbour] = state.Candidates[neighbour] & _meets[kind][edge];
+            state.Candidates[neighbour] = state.Candidates[neighbour] & _edges.Meeting(kind, edge);
         }
     }
 }
@@ -169,16 +142,19 @@ bool DeductionGrader::PlaceNakedSingles(State& state, bool& progress) const {
 }
 
 bool DeductionGrader::PlaceHiddenSingles(State& state, bool& progress) const {
+    std::vector<int> fitting(_kinds.size(), 0);
+    for (int cell = 0; cell < _board.Size(); ++cell) {
+        if (state.Placed[cell] == Open) {
+            ForEach(state.Candidates[cell], [&](int kind) { ++fitting[kind]; });
+        }
+    }
     std::vector<std::pair<int, int>> singles;
     for (int kind = 0; kind < static_cast<int>(_kinds.size()); ++kind) {
-        std::vector<int> cells;
+        if (state.Remaining[kind] == 0 || fitting[kind] != state.Remaining[kind]) {
+            continue;
+        }
         for (int cell = 0; cell < _board.Size(); ++cell) {
             if (state.Placed[cell] == Open && state.Candidates[cell].Contains(kind)) {
-                cells.push_back(cell);
-            }
-        }
-        if (state.Remaining[kind] > 0 && static_cast<int>(cells.size()) == state.Remaining[kind]) {
-            for (int cell : cells) {
                 singles.push_back({cell, kind});
             }
         }
@@ -196,17 +172,15 @@ bool DeductionGrader::RemoveWhatNothingFitsBeside(State& state) const {
         if (state.Placed[cell] != Open) {
             continue;
         }
-        ForEach(before[cell], [&](int kind) {
-            for (int edge = 0; edge < 6; ++edge) {
-                const int neighbour = _board.Neighbour(cell, edge);
-                if (neighbour != HexBoard::Outside && state.Placed[neighbour] == Open &&
-                    !before[neighbour].Intersects(_meets[kind][edge])) {
-                    state.Candidates[cell].Remove(kind);
-                    removed = true;
-                    return;
-                }
+        TypeSet kept = before[cell];
+        for (int edge = 0; edge < 6; ++edge) {
+            const int neighbour = _board.Neighbour(cell, edge);
+            if (neighbour != HexBoard::Outside && state.Placed[neighbour] == Open) {
+                kept = kept & _edges.Meeting(before[neighbour], (edge + 3) % 6);
             }
-        });
+        }
+        removed = removed || !(kept == before[cell]);
+        state.Candidates[cell] = kept;
     }
     return removed;
 }

@@ -26,15 +26,17 @@ Steps<std::optional<PathPicture>> PathGrower::Grow(int pathCount, int coveragePe
         if (step % pauseEvery == 0) {
             co_yield Pause{};
         }
-        const bool covered = _picture.UsedBorders() >= wanted && _picture.EmptyCellCount() == 0;
-        if (covered && IsBalanced(pathCount)) {
+        const PathPicture::Tally tally = _picture.Count();
+        const bool covered = tally.UsedBorders >= wanted && tally.EmptyCells == 0;
+        if (covered && IsBalanced(tally, pathCount)) {
             break;
         }
-        const bool grown = _picture.EmptyCellCount() > 0 && _rng.Chance(60) ? CoverEmptyCell() : GrowStep(pathCount);
+        const bool grown = tally.EmptyCells > 0 && _rng.Chance(60) ? CoverEmptyCell() : GrowStep(tally, pathCount);
         failures = grown ? 0 : failures + 1;
     }
-    const bool enough = _picture.UsedBorders() * 100 >= _board.SharedBorderCount() * minCoveragePercent;
-    if (_picture.EmptyCellCount() > 0 || !enough || !IsBalanced(pathCount)) {
+    const PathPicture::Tally tally = _picture.Count();
+    const bool enough = tally.UsedBorders * 100 >= _board.SharedBorderCount() * minCoveragePercent;
+    if (tally.EmptyCells > 0 || !enough || !IsBalanced(tally, pathCount)) {
         co_return std::nullopt;
     }
     co_return _picture;
@@ -74,8 +76,8 @@ bool PathGrower::PlantStubs(int pathCount) {
     return true;
 }
 
-bool PathGrower::GrowStep(int pathCount) {
-    const int path = ChoosePath(pathCount);
+bool PathGrower::GrowStep(const PathPicture::Tally& tally, int pathCount) {
+    const int path = ChoosePath(tally, pathCount);
     if (_rng.Chance(30)) {
         const std::vector<int> ends = EndCells(path);
         return ExtendEnd(_rng.Pick(ends), -1);
@@ -236,24 +238,24 @@ std::vector<int> PathGrower::EndCells(int path) const {
     return cells;
 }
 
-int PathGrower::ChoosePath(int pathCount) {
+int PathGrower::ChoosePath(const PathPicture::Tally& tally, int pathCount) {
     if (_rng.Chance(40)) {
         return _rng.Below(pathCount);
     }
     int shortest = 0;
     for (int path = 1; path < pathCount; ++path) {
-        if (_picture.BordersOfPath(path) < _picture.BordersOfPath(shortest)) {
+        if (tally.BordersOfPath(path) < tally.BordersOfPath(shortest)) {
             shortest = path;
         }
     }
     return shortest;
 }
 
-bool PathGrower::IsBalanced(int pathCount) const {
+bool PathGrower::IsBalanced(const PathPicture::Tally& tally, int pathCount) {
     // No path much shorter than its share: every colour has to be a real path.
-    const int share = _picture.UsedBorders() / pathCount;
+    const int share = tally.UsedBorders / pathCount;
     for (int path = 0; path < pathCount; ++path) {
-        if (_picture.BordersOfPath(path) * 5 < share * 3) {
+        if (tally.BordersOfPath(path) * 5 < share * 3) {
             return false;
         }
     }

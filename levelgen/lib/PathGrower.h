@@ -33,14 +33,14 @@ private:
     };
 
     bool PlantStubs(int pathCount);
-    bool GrowStep(int pathCount);
+    bool GrowStep(const PathPicture::Tally& tally, int pathCount);
     bool CoverEmptyCell();
     bool ExtendEnd(int cell, int towards);
     bool ApplyDetour(const Detour& detour);
     std::vector<Route> RoutesAround(int cell, int edge) const;
     std::vector<int> EndCells(int path) const;
-    int ChoosePath(int pathCount);
-    bool IsBalanced(int pathCount) const;
+    int ChoosePath(const PathPicture::Tally& tally, int pathCount);
+    static bool IsBalanced(const PathPicture::Tally& tally, int pathCount);
 
     // Undo for a move that leaves a cell unclear.
     void Touch(int cell);

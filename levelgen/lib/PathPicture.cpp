@@ -40,29 +40,26 @@ bool PathPicture::IsCellClear(int cell) const {
                                     [](const PictureLine& line) { return line.IsEnd() || line.Turn() == 1; });
 }
 
-int PathPicture::UsedBorders() const {
+PathPicture::Tally PathPicture::Count() const {
+    // Each border is reached from both its cells, a path end's from one.
+    Tally tally;
     int edges = 0;
     for (const auto& lines : _lines) {
+        tally.EmptyCells += lines.empty() ? 1 : 0;
         for (const PictureLine& line : lines) {
-            edges += line.IsEnd() ? 1 : 2;
+            const int reached = line.IsEnd() ? 1 : 2;
+            edges += reached;
+            if (static_cast<std::size_t>(line.Path) >= tally.PathBorders.size()) {
+                tally.PathBorders.resize(static_cast<std::size_t>(line.Path) + 1, 0);
+            }
+            tally.PathBorders[static_cast<std::size_t>(line.Path)] += reached;
         }
     }
-    return edges / 2;
-}
-
-int PathPicture::BordersOfPath(int path) const {
-    int edges = 0;
-    for (const auto& lines : _lines) {
-        for (const PictureLine& line : lines) {
-            edges += line.Path == path ? (line.IsEnd() ? 1 : 2) : 0;
-        }
+    tally.UsedBorders = edges / 2;
+    for (int& borders : tally.PathBorders) {
+        borders /= 2;
     }
-    return edges / 2;
-}
-
-int PathPicture::EmptyCellCount() const {
-    return static_cast<int>(
-        std::count_if(_lines.begin(), _lines.end(), [](const auto& lines) { return lines.empty(); }));
+    return tally;
 }
 
 }  // namespace LevelGen

@@ -37,9 +37,20 @@ public:
     bool IsBorderFree(int cell, int edge) const;
     // At most one path end, and beside a path end only tight turns that keep clear of the centre.
     bool IsCellClear(int cell) const;
-    int UsedBorders() const;
-    int BordersOfPath(int path) const;
-    int EmptyCellCount() const;
+
+    // How far the picture has come, counted in one pass.
+    struct Tally {
+        int UsedBorders = 0;
+        int EmptyCells = 0;
+        // By path number.
+        std::vector<int> PathBorders;
+
+        int BordersOfPath(int path) const {
+            return static_cast<std::size_t>(path) < PathBorders.size() ? PathBorders[static_cast<std::size_t>(path)]
+                                                                       : 0;
+        }
+    };
+    Tally Count() const;
 
 private:
     const HexBoard* _board;
