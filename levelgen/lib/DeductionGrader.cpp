@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "levelgen/lib/CellKinds.h"
+#include "levelgen/lib/KindTally.h"
 #include "levelgen/lib/LevelBoard.h"
 
 namespace LevelGen {
@@ -42,6 +43,8 @@ struct DeductionGrader::State {
     std::vector<int> Remaining;
     std::vector<TypeSet> Candidates;
     int OpenCells = 0;
+    // The candidates as the last pass of the third technique began; empty before the first.
+    std::vector<TypeSet> LastPass;
 };
 
 DeductionGrader::DeductionGrader(const HexBoard& board, std::vector<EdgeSignature> targets, std::vector<bool> locked)
@@ -142,15 +145,15 @@ bool DeductionGrader::PlaceNakedSingles(State& state, bool& progress) const {
 }
 
 bool DeductionGrader::PlaceHiddenSingles(State& state, bool& progress) const {
-    std::vector<int> fitting(_kinds.size(), 0);
+    KindTally fitting;
     for (int cell = 0; cell < _board.Size(); ++cell) {
         if (state.Placed[cell] == Open) {
-            ForEach(state.Candidates[cell], [&](int kind) { ++fitting[kind]; });
+            fitting.Add(state.Candidates[cell]);
         }
     }
     std::vector<std::pair<int, int>> singles;
     for (int kind = 0; kind < static_cast<int>(_kinds.size()); ++kind) {
-        if (state.Remaining[kind] == 0 || fitting[kind] != state.Remaining[kind]) {
+        if (state.Remaining[kind] == 0 || fitting.Of(kind) != state.Remaining[kind]) {
             continue;
         }
         for (int cell = 0; cell < _board.Size(); ++cell) {
@@ -165,11 +168,18 @@ bool DeductionGrader::PlaceHiddenSingles(State& state, bool& progress) const {
 }
 
 bool DeductionGrader::RemoveWhatNothingFitsBeside(State& state) const {
-    // One pass over the board as it stood when the pass began.
+    // One pass over the board as it stood when the pass began. A position whose kinds and whose
+    // neighbours' kinds are those of the last pass lost nothing then, and loses nothing now.
     const std::vector<TypeSet> before = state.Candidates;
+    std::vector<char> changed(before.size(), 1);
+    if (!state.LastPass.empty()) {
+        for (std::size_t cell = 0; cell < before.size(); ++cell) {
+            changed[cell] = before[cell] == state.LastPass[cell] ? 0 : 1;
+        }
+    }
     bool removed = false;
     for (int cell = 0; cell < _board.Size(); ++cell) {
-        if (state.Placed[cell] != Open) {
+        if (state.Placed[cell] != Open || !NearChange(changed, cell)) {
             continue;
         }
         TypeSet kept = before[cell];
@@ -182,7 +192,18 @@ bool DeductionGrader::RemoveWhatNothingFitsBeside(State& state) const {
         removed = removed || !(kept == before[cell]);
         state.Candidates[cell] = kept;
     }
+    state.LastPass = before;
     return removed;
+}
+
+bool DeductionGrader::NearChange(const std::vector<char>& changed, int cell) const {
+    for (int edge = 0; edge < 6; ++edge) {
+        const int neighbour = _board.Neighbour(cell, edge);
+        if (neighbour != HexBoard::Outside && changed[neighbour]) {
+            return true;
+        }
+    }
+    return changed[cell] != 0;
 }
 
 bool DeductionGrader::HasSingle(const State& state) const {

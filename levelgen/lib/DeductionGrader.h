@@ -73,6 +73,8 @@ private:
     bool PlaceNakedSingles(State& state, bool& progress) const;
     bool PlaceHiddenSingles(State& state, bool& progress) const;
     bool RemoveWhatNothingFitsBeside(State& state) const;
+    // Whether `cell` or a neighbour is marked in `changed`.
+    bool NearChange(const std::vector<char>& changed, int cell) const;
     bool HasSingle(const State& state) const;
 
     const HexBoard& _board;

@@ -57,9 +57,8 @@ public:
 
     // A step of the attempt under way, and what follows when it ends.
     void Step() {
-        // The par has a step of its own: on a few Huge levels it takes some 12 ms.
         if (_kept) {
-            Finish();
+            Pare();
             return;
         }
         if (!_attempting) {
@@ -97,9 +96,16 @@ private:
         int Grade = 0;
     };
 
-    void Finish() {
+    void Pare() {
         // Proven unique as it was made, so the targets are the one arrangement to reach.
-        const int par = ParSolver::SolveForTargets(_kept->Level).Par;
+        if (!_paring) {
+            _paring = ParSolver::SolvingForTargets(_kept->Level);
+        }
+        if (!_paring->Resume()) {
+            return;
+        }
+        const int par = _paring->Take().Par;
+        _paring.reset();
         _result = MadeLevel{_spec, std::move(_kept->Level), par, _kept->Grade, _attempt};
     }
 
@@ -111,6 +117,7 @@ private:
     std::optional<Steps<LevelGenerator::AttemptOutcome>> _attempting;
     std::optional<Kept> _nearest;
     std::optional<Kept> _kept;
+    std::optional<Steps<ParSolver::Result>> _paring;
     std::optional<MadeLevel> _result;
 };
 

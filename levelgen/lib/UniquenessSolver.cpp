@@ -7,6 +7,7 @@
 #include "hex/EdgeRule.h"
 #include "hex/SignatureBoard.h"
 #include "levelgen/lib/CellKinds.h"
+#include "levelgen/lib/KindTally.h"
 
 namespace LevelGen {
 
@@ -158,17 +159,17 @@ bool UniquenessSolver::Narrow(Domains& domains, int cell) {
 }
 
 void UniquenessSolver::Count(const Domains& domains) {
-    _candidates.assign(_kindCount.size(), 0);
+    KindTally candidates;
     _placed.assign(_kindCount.size(), 0);
     for (const TypeSet& domain : domains) {
+        candidates.Add(domain);
         if (domain.IsSingle()) {
             ++_placed[domain.First()];
         }
-        for (TypeSet left = domain; !left.Empty();) {
-            const int kind = left.First();
-            left.Remove(kind);
-            ++_candidates[kind];
-        }
+    }
+    _candidates.resize(_kindCount.size());
+    for (int kind = 0; kind < KindCount(); ++kind) {
+        _candidates[kind] = candidates.Of(kind);
     }
 }
 
