@@ -41,6 +41,8 @@ std::string TechniqueName(Technique technique) {
 struct DeductionGrader::State {
     std::vector<int> Placed;
     std::vector<int> Remaining;
+    // The same counts, for the hidden singles' comparison of whole sets.
+    KindTally RemainingTally;
     std::vector<TypeSet> Candidates;
     int OpenCells = 0;
     // The candidates as the last pass of the third technique began; empty before the first.
@@ -90,6 +92,7 @@ DeductionGrader::State DeductionGrader::Start() const {
         ++state.OpenCells;
         state.Candidates[cell] = _fitsRim[cell];
     }
+    state.RemainingTally = KindTally::FromCounts(state.Remaining);
     for (int kind = 0; kind < static_cast<int>(_kinds.size()); ++kind) {
         if (state.Remaining[kind] == 0) {
             for (TypeSet& candidates : state.Candidates) {
@@ -121,6 +124,7 @@ bool DeductionGrader::Place(State& state, int cell, int kind) const {
     state.Placed[cell] = kind;
     state.Candidates[cell] = TypeSet::Single(kind);
     --state.OpenCells;
+    state.RemainingTally.Remove(kind);
     if (--state.Remaining[kind] == 0) {
         for (int other = 0; other < _board.Size(); ++other) {
             if (state.Placed[other] == Open) {
@@ -152,16 +156,13 @@ bool DeductionGrader::PlaceHiddenSingles(State& state, bool& progress) const {
         }
     }
     std::vector<std::pair<int, int>> singles;
-    for (int kind = 0; kind < static_cast<int>(_kinds.size()); ++kind) {
-        if (state.Remaining[kind] == 0 || fitting.Of(kind) != state.Remaining[kind]) {
-            continue;
-        }
+    ForEach(KindTally::Equal(fitting, state.RemainingTally) & state.RemainingTally.Counted(), [&](int kind) {
         for (int cell = 0; cell < _board.Size(); ++cell) {
             if (state.Placed[cell] == Open && state.Candidates[cell].Contains(kind)) {
                 singles.push_back({cell, kind});
             }
         }
-    }
+    });
     progress = !singles.empty();
     return std::all_of(singles.begin(), singles.end(),
                        [&](auto single) { return Place(state, single.first, single.second); });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "levelgen/lib/TypeSet.h"
 
@@ -26,7 +27,24 @@ public:
         }
     }
 
+    // Takes one from the count of `kind`, which must not be 0.
+    void Remove(int kind) {
+        for (TypeSet& digit : _digits) {
+            if (digit.Contains(kind)) {
+                digit.Remove(kind);
+                return;
+            }
+            digit.Add(kind);
+        }
+    }
+
     int Of(int kind) const;
+    // The kinds counted at least once.
+    TypeSet Counted() const;
+    // The kinds counted as often in both.
+    static TypeSet Equal(const KindTally& a, const KindTally& b);
+    // `counts[kind]` of each kind.
+    static KindTally FromCounts(const std::vector<int>& counts);
 
 private:
     // Counts up to 255: more than a board has positions.

@@ -12,7 +12,8 @@ int Opposite(int edge) { return (edge + 3) % 6; }
 
 PathGrower::PathGrower(const HexBoard& board, Rng& rng) : _board(board), _rng(rng), _picture(board) {}
 
-Steps<std::optional<PathPicture>> PathGrower::Grow(int pathCount, int coveragePercent, int minCoveragePercent) {
+Steps<std::optional<PathPicture>> PathGrower::Grow(int pathCount, int coveragePercent, int minCoveragePercent,
+                                                   int patiencePerCell) {
     // A growth step on a Huge board takes some microseconds.
     constexpr int pauseEvery = 64;
     _picture = PathPicture(_board);
@@ -21,7 +22,7 @@ Steps<std::optional<PathPicture>> PathGrower::Grow(int pathCount, int coveragePe
     }
     const int wanted = (_board.SharedBorderCount() * coveragePercent + 99) / 100;
     int failures = 0;
-    const int patience = 60 * _board.Size() + 200;
+    const int patience = patiencePerCell * _board.Size() + 200;
     for (int step = 1; failures < patience; ++step) {
         if (step % pauseEvery == 0) {
             co_yield Pause{};

@@ -18,9 +18,11 @@ class PathGrower {
 public:
     PathGrower(const HexBoard& board, Rng& rng);
 
-    // None when the board cannot be covered this time (the caller retries with a new seed).
-    // Pauses every few growth steps; the grower must outlive it.
-    Steps<std::optional<PathPicture>> Grow(int pathCount, int coveragePercent, int minCoveragePercent);
+    // None when the board cannot be covered this time (the caller retries with a new seed): after
+    // `patiencePerCell` growth steps per cell (and 200) in a row have failed. Pauses every few
+    // growth steps; the grower must outlive it.
+    Steps<std::optional<PathPicture>> Grow(int pathCount, int coveragePercent, int minCoveragePercent,
+                                           int patiencePerCell);
 
 private:
     // Cells between the two ends of a detour, in order.

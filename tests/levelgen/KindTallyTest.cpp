@@ -32,6 +32,41 @@ TEST(KindTallyTest, CountsTheSetsThatHoldEachKind) {
     }
 }
 
+TEST(KindTallyTest, CountsTakenDownOneByOneCompareKindByKind) {
+    Rng rng(4);
+    std::vector<int> counts(TypeSet::Capacity);
+    std::vector<int> others(TypeSet::Capacity);
+    for (int kind = 0; kind < TypeSet::Capacity; ++kind) {
+        counts[kind] = rng.Below(kind % 3 == 0 ? 200 : 4);
+        others[kind] = rng.Chance(50) ? counts[kind] : rng.Below(4);
+    }
+    KindTally tally = KindTally::FromCounts(counts);
+    const KindTally other = KindTally::FromCounts(others);
+    for (int removal = 0; removal < 300; ++removal) {
+        const int kind = rng.Below(TypeSet::Capacity);
+        if (counts[kind] > 0) {
+            tally.Remove(kind);
+            --counts[kind];
+        }
+    }
+    const TypeSet equal = KindTally::Equal(tally, other);
+    const TypeSet counted = tally.Counted();
+    int matches = 0;
+    for (int kind = 0; kind < TypeSet::Capacity; ++kind) {
+        EXPECT_EQ(tally.Of(kind), counts[kind]) << "kind " << kind;
+        EXPECT_EQ(equal.Contains(kind), counts[kind] == others[kind]) << "kind " << kind;
+        EXPECT_EQ(counted.Contains(kind), counts[kind] > 0) << "kind " << kind;
+        matches += counts[kind] == others[kind] ? 1 : 0;
+    }
+    EXPECT_GT(matches, 10);
+    EXPECT_LT(matches, TypeSet::Capacity - 10);
+}
+
+TEST(KindTallyTest, RefusesCountsItCannotHold) {
+    EXPECT_THROW(KindTally::FromCounts({1, 256}), std::length_error);
+    EXPECT_THROW(KindTally::FromCounts({-1}), std::length_error);
+}
+
 TEST(KindTallyTest, RefusesToCountPastItsLargestCount) {
     KindTally tally;
     for (int added = 0; added < 255; ++added) {
