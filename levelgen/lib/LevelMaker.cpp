@@ -19,9 +19,12 @@ namespace {
 // Attempts that must match the grade asked for; after them the nearest grade made so far is
 // taken.
 constexpr int GradeAttempts = 300;
-// A board whose proof runs long is given up for the next: the player waits for it. Over 200
-// Huge levels of a grade, 2 000 steps took a fifth to a half less time in all than 20 000.
-constexpr std::int64_t ProofNodeLimit = 2'000;
+// A board whose proof runs long, or whose paths keep failing to grow, is given up for the next:
+// the player waits for it, and a fresh board is cheaper than a stubborn one. Over 200 Huge levels
+// of grades 1 and 5, 700 proof steps and 10 failed growth steps per cell made the slowest level
+// about two fifths quicker than 2 000 and the packs' 60, while drawing a few more boards.
+constexpr std::int64_t ProofNodeLimit = 700;
+constexpr int GrowthPatience = 10;
 
 PackPlan PlanFor(int size) {
     const std::vector<PackPlan> plans = PackPlan::All();
@@ -39,6 +42,7 @@ LevelRequest RequestFor(const MadeLevelSpec& spec, const PackPlan& plan) {
     LevelRequest request{LevelKind::Regular, 0, rng.Between(plan.MinCells, plan.MaxCells), 0};
     std::tie(request.AtLeast, request.AtMost) = GradeScale::TechniquesFor(spec.Grade);
     request.ProofNodeLimit = ProofNodeLimit;
+    request.GrowthPatience = GrowthPatience;
     request.MostDepth = GradeScale::MostDepthFor(spec.Grade);
     return request;
 }
