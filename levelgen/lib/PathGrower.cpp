@@ -20,6 +20,7 @@ Steps<std::optional<PathPicture>> PathGrower::Grow(int pathCount, int coveragePe
     if (!PlantStubs(pathCount)) {
         co_return std::nullopt;
     }
+    _tally = _picture.Count();
     const int wanted = (_board.SharedBorderCount() * coveragePercent + 99) / 100;
     int failures = 0;
     const int patience = patiencePerCell * _board.Size() + 200;
@@ -27,17 +28,15 @@ Steps<std::optional<PathPicture>> PathGrower::Grow(int pathCount, int coveragePe
         if (step % pauseEvery == 0) {
             co_yield Pause{};
         }
-        const PathPicture::Tally tally = _picture.Count();
-        const bool covered = tally.UsedBorders >= wanted && tally.EmptyCells == 0;
-        if (covered && IsBalanced(tally, pathCount)) {
+        const bool covered = _tally.UsedBorders() >= wanted && _tally.EmptyCells() == 0;
+        if (covered && IsBalanced(pathCount)) {
             break;
         }
-        const bool grown = tally.EmptyCells > 0 && _rng.Chance(60) ? CoverEmptyCell() : GrowStep(tally, pathCount);
+        const bool grown = _tally.EmptyCells() > 0 && _rng.Chance(60) ? CoverEmptyCell() : GrowStep(pathCount);
         failures = grown ? 0 : failures + 1;
     }
-    const PathPicture::Tally tally = _picture.Count();
-    const bool enough = tally.UsedBorders * 100 >= _board.SharedBorderCount() * minCoveragePercent;
-    if (tally.EmptyCells > 0 || !enough || !IsBalanced(tally, pathCount)) {
+    const bool enough = _tally.UsedBorders() * 100 >= _board.SharedBorderCount() * minCoveragePercent;
+    if (_tally.EmptyCells() > 0 || !enough || !IsBalanced(pathCount)) {
         co_return std::nullopt;
     }
     co_return _picture;
@@ -77,8 +76,8 @@ bool PathGrower::PlantStubs(int pathCount) {
     return true;
 }
 
-bool PathGrower::GrowStep(const PathPicture::Tally& tally, int pathCount) {
-    const int path = ChoosePath(tally, pathCount);
+bool PathGrower::GrowStep(int pathCount) {
+    const int path = ChoosePath(pathCount);
     if (_rng.Chance(30)) {
         const std::vector<int> ends = EndCells(path);
         return ExtendEnd(_rng.Pick(ends), -1);
@@ -239,24 +238,24 @@ std::vector<int> PathGrower::EndCells(int path) const {
     return cells;
 }
 
-int PathGrower::ChoosePath(const PathPicture::Tally& tally, int pathCount) {
+int PathGrower::ChoosePath(int pathCount) {
     if (_rng.Chance(40)) {
         return _rng.Below(pathCount);
     }
     int shortest = 0;
     for (int path = 1; path < pathCount; ++path) {
-        if (tally.BordersOfPath(path) < tally.BordersOfPath(shortest)) {
+        if (_tally.BordersOfPath(path) < _tally.BordersOfPath(shortest)) {
             shortest = path;
         }
     }
     return shortest;
 }
 
-bool PathGrower::IsBalanced(const PathPicture::Tally& tally, int pathCount) {
+bool PathGrower::IsBalanced(int pathCount) const {
     // No path much shorter than its share: every colour has to be a real path.
-    const int share = tally.UsedBorders / pathCount;
+    const int share = _tally.UsedBorders() / pathCount;
     for (int path = 0; path < pathCount; ++path) {
-        if (tally.BordersOfPath(path) * 5 < share * 3) {
+        if (_tally.BordersOfPath(path) * 5 < share * 3) {
             return false;
         }
     }
@@ -270,15 +269,17 @@ void PathGrower::Touch(int cell) {
         }
     }
     _touched.push_back({cell, _picture.LinesAt(cell)});
+    _tally.Add(_picture.LinesAt(cell), -1);
 }
 
 bool PathGrower::CommitIfClear() {
     const bool clear = std::all_of(_touched.begin(), _touched.end(),
                                    [&](const auto& touched) { return _picture.IsCellClear(touched.first); });
-    if (!clear) {
-        for (auto& [cell, lines] : _touched) {
+    for (auto& [cell, lines] : _touched) {
+        if (!clear) {
             _picture.LinesAt(cell) = std::move(lines);
         }
+        _tally.Add(_picture.LinesAt(cell), 1);
     }
     _touched.clear();
     return clear;

@@ -35,22 +35,24 @@ private:
     };
 
     bool PlantStubs(int pathCount);
-    bool GrowStep(const PathPicture::Tally& tally, int pathCount);
+    bool GrowStep(int pathCount);
     bool CoverEmptyCell();
     bool ExtendEnd(int cell, int towards);
     bool ApplyDetour(const Detour& detour);
     std::vector<Route> RoutesAround(int cell, int edge) const;
     std::vector<int> EndCells(int path) const;
-    int ChoosePath(const PathPicture::Tally& tally, int pathCount);
-    static bool IsBalanced(const PathPicture::Tally& tally, int pathCount);
+    int ChoosePath(int pathCount);
+    bool IsBalanced(int pathCount) const;
 
-    // Undo for a move that leaves a cell unclear.
+    // Undo for a move that leaves a cell unclear; the tally counts a touched cell out until the
+    // move is kept or undone.
     void Touch(int cell);
     bool CommitIfClear();
 
     const HexBoard& _board;
     Rng& _rng;
     PathPicture _picture;
+    PathPicture::Tally _tally;
     std::vector<std::pair<int, std::vector<PictureLine>>> _touched;
 };
 

@@ -40,24 +40,28 @@ bool PathPicture::IsCellClear(int cell) const {
                                     [](const PictureLine& line) { return line.IsEnd() || line.Turn() == 1; });
 }
 
-PathPicture::Tally PathPicture::Count() const {
-    // Each border is reached from both its cells, a path end's from one.
-    Tally tally;
-    int edges = 0;
-    for (const auto& lines : _lines) {
-        tally.EmptyCells += lines.empty() ? 1 : 0;
-        for (const PictureLine& line : lines) {
-            const int reached = line.IsEnd() ? 1 : 2;
-            edges += reached;
-            if (static_cast<std::size_t>(line.Path) >= tally.PathBorders.size()) {
-                tally.PathBorders.resize(static_cast<std::size_t>(line.Path) + 1, 0);
-            }
-            tally.PathBorders[static_cast<std::size_t>(line.Path)] += reached;
+void PathPicture::Tally::Add(const std::vector<PictureLine>& lines, int sign) {
+    _emptyCells += lines.empty() ? sign : 0;
+    for (const PictureLine& line : lines) {
+        const int reached = (line.IsEnd() ? 1 : 2) * sign;
+        _reached += reached;
+        const auto path = static_cast<std::size_t>(line.Path);
+        if (path >= _reachedByPath.size()) {
+            _reachedByPath.resize(path + 1, 0);
         }
+        _reachedByPath[path] += reached;
     }
-    tally.UsedBorders = edges / 2;
-    for (int& borders : tally.PathBorders) {
-        borders /= 2;
+}
+
+int PathPicture::Tally::BordersOfPath(int path) const {
+    const auto index = static_cast<std::size_t>(path);
+    return index < _reachedByPath.size() ? _reachedByPath[index] / 2 : 0;
+}
+
+PathPicture::Tally PathPicture::Count() const {
+    Tally tally;
+    for (const auto& lines : _lines) {
+        tally.Add(lines, 1);
     }
     return tally;
 }
