@@ -1,6 +1,7 @@
 #include "levelgen/lib/DeductionGrader.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "levelgen/lib/CellKinds.h"
@@ -45,8 +46,10 @@ struct DeductionGrader::State {
     KindTally RemainingTally;
     std::vector<TypeSet> Candidates;
     int OpenCells = 0;
-    // The candidates as the last pass of the third technique began; empty before the first.
+    // The candidates as the last pass of the third technique began, and at each open position
+    // the kinds that can stand across each of its edges from them; empty before the first.
     std::vector<TypeSet> LastPass;
+    std::vector<std::array<TypeSet, 6>> Beside;
 };
 
 DeductionGrader::DeductionGrader(const HexBoard& board, std::vector<EdgeSignature> targets, std::vector<bool> locked)
@@ -170,12 +173,18 @@ bool DeductionGrader::PlaceHiddenSingles(State& state, bool& progress) const {
 
 bool DeductionGrader::RemoveWhatNothingFitsBeside(State& state) const {
     // One pass over the board as it stood when the pass began. A position whose kinds and whose
-    // neighbours' kinds are those of the last pass lost nothing then, and loses nothing now.
+    // neighbours' kinds are those of the last pass lost nothing then, and loses nothing now; what
+    // can stand beside a position whose kinds are unchanged is what could then.
     const std::vector<TypeSet> before = state.Candidates;
+    const bool first = state.LastPass.empty();
     std::vector<char> changed(before.size(), 1);
-    if (!state.LastPass.empty()) {
-        for (std::size_t cell = 0; cell < before.size(); ++cell) {
-            changed[cell] = before[cell] == state.LastPass[cell] ? 0 : 1;
+    state.Beside.resize(before.size());
+    for (int cell = 0; cell < _board.Size(); ++cell) {
+        changed[cell] = first || !(before[cell] == state.LastPass[cell]) ? 1 : 0;
+        if (changed[cell] && state.Placed[cell] == Open) {
+            for (int edge = 0; edge < 6; ++edge) {
+                state.Beside[cell][edge] = _edges.Meeting(before[cell], edge);
+            }
         }
     }
     bool removed = false;
@@ -187,7 +196,7 @@ bool DeductionGrader::RemoveWhatNothingFitsBeside(State& state) const {
         for (int edge = 0; edge < 6; ++edge) {
             const int neighbour = _board.Neighbour(cell, edge);
             if (neighbour != HexBoard::Outside && state.Placed[neighbour] == Open) {
-                kept = kept & _edges.Meeting(before[neighbour], (edge + 3) % 6);
+                kept = kept & state.Beside[neighbour][(edge + 3) % 6];
             }
         }
         removed = removed || !(kept == before[cell]);
