@@ -13,7 +13,9 @@ namespace LevelGen {
 namespace {
 
 // Twice the centre's distance below the top, then left to right.
-std::pair<int, int> ReadingKey(HexPosition position) { return {position.x + 2 * position.y, position.x}; }
+std::pair<std::int64_t, int> ReadingKey(HexPosition position) {
+    return {position.x + 2 * std::int64_t{position.y}, position.x};
+}
 
 }  // namespace
 
