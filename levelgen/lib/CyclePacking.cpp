@@ -24,7 +24,8 @@ class Packer {
 public:
     explicit Packer(int vertices) : _vertices(vertices) {}
 
-    int Best(Graph graph);
+    // Pauses before each branch it tries.
+    Steps<int> Best(Graph graph);
     void Unfold(Graph graph, Cycles& cycles);
 
 private:
@@ -204,14 +205,14 @@ Graph Packer::Without(const Graph& graph, const std::vector<int>& route, std::ve
     return rest;
 }
 
-int Packer::Best(Graph graph) {
+Steps<int> Packer::Best(Graph graph) {
     const int forced = Reduce(graph, nullptr);
     if (graph.empty()) {
-        return forced;
+        co_return forced;
     }
     const Key key = KeyOf(graph);
     if (const auto known = _best.find(key); known != _best.end()) {
-        return forced + known->second.Count;
+        co_return forced + known->second.Count;
     }
     // Branch on an edge of the vertex with the fewest ways out.
     std::vector<int> outDegree(_vertices, 0);
@@ -231,13 +232,18 @@ int Packer::Best(Graph graph) {
         if (1 + static_cast<int>(rest.size()) / 3 <= choice.Count) {
             continue;
         }
-        const int count = 1 + Best(std::move(rest));
+        co_yield Pause{};
+        Steps<int> branch = Best(std::move(rest));
+        while (!branch.Resume()) {
+            co_yield Pause{};
+        }
+        const int count = 1 + branch.Take();
         if (count > choice.Count) {
             choice = {count, route};
         }
     }
     _best[key] = choice;
-    return forced + choice.Count;
+    co_return forced + choice.Count;
 }
 
 void Packer::Unfold(Graph graph, Cycles& cycles) {
@@ -255,6 +261,10 @@ void Packer::Unfold(Graph graph, Cycles& cycles) {
 }  // namespace
 
 std::vector<std::vector<int>> CyclePacking::MostCycles(const std::vector<Edge>& edges) {
+    return Packing(edges).Finish();
+}
+
+Steps<std::vector<std::vector<int>>> CyclePacking::Packing(std::vector<Edge> edges) {
     int vertices = 0;
     for (const Edge& edge : edges) {
         if (edge.From < 0 || edge.To < 0) {
@@ -273,10 +283,13 @@ std::vector<std::vector<int>> CyclePacking::MostCycles(const std::vector<Edge>& 
         throw std::invalid_argument("a vertex has more edges in than out");
     }
     Packer packer(vertices);
-    packer.Best(graph);
+    Steps<int> searching = packer.Best(graph);
+    while (!searching.Resume()) {
+        co_yield Pause{};
+    }
     Cycles cycles;
     packer.Unfold(std::move(graph), cycles);
-    return cycles;
+    co_return cycles;
 }
 
 }  // namespace LevelGen

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "levelgen/lib/Steps.h"
+
 namespace LevelGen {
 
 // Splits a directed multigraph in which every vertex has as many edges in as out into as many
@@ -21,6 +23,9 @@ public:
     // the last edge's To the first one's From. Throws std::invalid_argument when a vertex has
     // more edges in than out, or a vertex is negative.
     static std::vector<std::vector<int>> MostCycles(const std::vector<Edge>& edges);
+    // The same split, pausing between the steps of its search: on a few boards it branches for
+    // milliseconds.
+    static Steps<std::vector<std::vector<int>>> Packing(std::vector<Edge> edges);
 };
 
 }  // namespace LevelGen

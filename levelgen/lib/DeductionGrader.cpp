@@ -1,17 +1,15 @@
 #include "levelgen/lib/DeductionGrader.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
-#include "hex/EdgeRule.h"
-#include "hex/EdgeSignatureBuilder.h"
-#include "hex/EdgeUtils.h"
 #include "levelgen/lib/CellKinds.h"
+#include "levelgen/lib/KindTally.h"
 #include "levelgen/lib/LevelBoard.h"
 
 namespace LevelGen {
 
-using Game::Solution::EdgeRule;
 using Game::Solution::EdgeSignature;
 
 namespace {
@@ -44,8 +42,14 @@ std::string TechniqueName(Technique technique) {
 struct DeductionGrader::State {
     std::vector<int> Placed;
     std::vector<int> Remaining;
+    // The same counts, for the hidden singles' comparison of whole sets.
+    KindTally RemainingTally;
     std::vector<TypeSet> Candidates;
     int OpenCells = 0;
+    // The candidates as the last pass of the third technique began, and at each open position
+    // the kinds that can stand across each of its edges from them; empty before the first.
+    std::vector<TypeSet> LastPass;
+    std::vector<std::array<TypeSet, 6>> Beside;
 };
 
 DeductionGrader::DeductionGrader(const HexBoard& board, std::vector<EdgeSignature> targets, std::vector<bool> locked)
@@ -61,22 +65,10 @@ void DeductionGrader::BuildKinds(const std::vector<EdgeSignature>& targets) {
     _kinds = grouped.Signatures();
     _kindCount = grouped.Counts();
     _targetKind = grouped.KindOfCells();
-    const int kinds = static_cast<int>(_kinds.size());
-    _meets.assign(kinds, {});
-    _fitsRim.assign(kinds, 0);
-    for (int kind = 0; kind < kinds; ++kind) {
-        for (int edge = 0; edge < 6; ++edge) {
-            const int facing = Game::HexUtils::EdgeUtils::GetOppositeEdge(edge);
-            if (EdgeRule::IsEdgeMet(_kinds[kind], edge, nullptr)) {
-                _fitsRim[kind] |= 1u << edge;
-            }
-            for (int other = 0; other < kinds; ++other) {
-                if (EdgeRule::IsEdgeMet(_kinds[kind], edge, &_kinds[other]) &&
-                    EdgeRule::IsEdgeMet(_kinds[other], facing, &_kinds[kind])) {
-                    _meets[kind][edge].Add(other);
-                }
-            }
-        }
+    _edges = EdgeValues(_kinds);
+    _fitsRim.clear();
+    for (int cell = 0; cell < _board.Size(); ++cell) {
+        _fitsRim.push_back(_edges.OnBoardAt(_board, cell));
     }
 }
 
@@ -101,19 +93,9 @@ DeductionGrader::State DeductionGrader::Start() const {
             continue;
         }
         ++state.OpenCells;
-        for (int edge = 0; edge < 6; ++edge) {
-            if (_board.Neighbour(cell, edge) != HexBoard::Outside) {
-                continue;
-            }
-            TypeSet rim;
-            ForEach(state.Candidates[cell], [&](int kind) {
-                if ((_fitsRim[kind] >> edge) & 1u) {
-                    rim.Add(kind);
-                }
-            });
-            state.Candidates[cell] = rim;
-        }
+        state.Candidates[cell] = _fitsRim[cell];
     }
+    state.RemainingTally = KindTally::FromCounts(state.Remaining);
     for (int kind = 0; kind < static_cast<int>(_kinds.size()); ++kind) {
         if (state.Remaining[kind] == 0) {
             for (TypeSet& candidates : state.Candidates) {
@@ -133,7 +115,7 @@ void DeductionGrader::NarrowAround(State& state, int cell, int kind) const {
     for (int edge = 0; edge < 6; ++edge) {
         const int neighbour = _board.Neighbour(cell, edge);
         if (neighbour != HexBoard::Outside && state.Placed[neighbour] == Open) {
-            state.Candidates[neighbour] = state.Candidates[neighbour] & _meets[kind][edge];
+            state.Candidates[neighbour] = state.Candidates[neighbour] & _edges.Meeting(kind, edge);
         }
     }
 }
@@ -145,6 +127,7 @@ bool DeductionGrader::Place(State& state, int cell, int kind) const {
     state.Placed[cell] = kind;
     state.Candidates[cell] = TypeSet::Single(kind);
     --state.OpenCells;
+    state.RemainingTally.Remove(kind);
     if (--state.Remaining[kind] == 0) {
         for (int other = 0; other < _board.Size(); ++other) {
             if (state.Placed[other] == Open) {
@@ -169,46 +152,68 @@ bool DeductionGrader::PlaceNakedSingles(State& state, bool& progress) const {
 }
 
 bool DeductionGrader::PlaceHiddenSingles(State& state, bool& progress) const {
+    KindTally fitting;
+    for (int cell = 0; cell < _board.Size(); ++cell) {
+        if (state.Placed[cell] == Open) {
+            fitting.Add(state.Candidates[cell]);
+        }
+    }
     std::vector<std::pair<int, int>> singles;
-    for (int kind = 0; kind < static_cast<int>(_kinds.size()); ++kind) {
-        std::vector<int> cells;
+    ForEach(KindTally::Equal(fitting, state.RemainingTally) & state.RemainingTally.Counted(), [&](int kind) {
         for (int cell = 0; cell < _board.Size(); ++cell) {
             if (state.Placed[cell] == Open && state.Candidates[cell].Contains(kind)) {
-                cells.push_back(cell);
-            }
-        }
-        if (state.Remaining[kind] > 0 && static_cast<int>(cells.size()) == state.Remaining[kind]) {
-            for (int cell : cells) {
                 singles.push_back({cell, kind});
             }
         }
-    }
+    });
     progress = !singles.empty();
     return std::all_of(singles.begin(), singles.end(),
                        [&](auto single) { return Place(state, single.first, single.second); });
 }
 
 bool DeductionGrader::RemoveWhatNothingFitsBeside(State& state) const {
-    // One pass over the board as it stood when the pass began.
+    // One pass over the board as it stood when the pass began. A position whose kinds and whose
+    // neighbours' kinds are those of the last pass lost nothing then, and loses nothing now; what
+    // can stand beside a position whose kinds are unchanged is what could then.
     const std::vector<TypeSet> before = state.Candidates;
+    const bool first = state.LastPass.empty();
+    std::vector<char> changed(before.size(), 1);
+    state.Beside.resize(before.size());
+    for (int cell = 0; cell < _board.Size(); ++cell) {
+        changed[cell] = first || !(before[cell] == state.LastPass[cell]) ? 1 : 0;
+        if (changed[cell] && state.Placed[cell] == Open) {
+            for (int edge = 0; edge < 6; ++edge) {
+                state.Beside[cell][edge] = _edges.Meeting(before[cell], edge);
+            }
+        }
+    }
     bool removed = false;
     for (int cell = 0; cell < _board.Size(); ++cell) {
-        if (state.Placed[cell] != Open) {
+        if (state.Placed[cell] != Open || !NearChange(changed, cell)) {
             continue;
         }
-        ForEach(before[cell], [&](int kind) {
-            for (int edge = 0; edge < 6; ++edge) {
-                const int neighbour = _board.Neighbour(cell, edge);
-                if (neighbour != HexBoard::Outside && state.Placed[neighbour] == Open &&
-                    !before[neighbour].Intersects(_meets[kind][edge])) {
-                    state.Candidates[cell].Remove(kind);
-                    removed = true;
-                    return;
-                }
+        TypeSet kept = before[cell];
+        for (int edge = 0; edge < 6; ++edge) {
+            const int neighbour = _board.Neighbour(cell, edge);
+            if (neighbour != HexBoard::Outside && state.Placed[neighbour] == Open) {
+                kept = kept & state.Beside[neighbour][(edge + 3) % 6];
             }
-        });
+        }
+        removed = removed || !(kept == before[cell]);
+        state.Candidates[cell] = kept;
     }
+    state.LastPass = before;
     return removed;
+}
+
+bool DeductionGrader::NearChange(const std::vector<char>& changed, int cell) const {
+    for (int edge = 0; edge < 6; ++edge) {
+        const int neighbour = _board.Neighbour(cell, edge);
+        if (neighbour != HexBoard::Outside && changed[neighbour]) {
+            return true;
+        }
+    }
+    return changed[cell] != 0;
 }
 
 bool DeductionGrader::HasSingle(const State& state) const {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "hex/EdgeSignature.h"
+#include "levelgen/lib/EdgeValues.h"
 #include "levelgen/lib/HexBoard.h"
 #include "levelgen/lib/TypeSet.h"
 #include "levels/Level.h"
@@ -73,6 +73,8 @@ private:
     bool PlaceNakedSingles(State& state, bool& progress) const;
     bool PlaceHiddenSingles(State& state, bool& progress) const;
     bool RemoveWhatNothingFitsBeside(State& state) const;
+    // Whether `cell` or a neighbour is marked in `changed`.
+    bool NearChange(const std::vector<char>& changed, int cell) const;
     bool HasSingle(const State& state) const;
 
     const HexBoard& _board;
@@ -80,10 +82,9 @@ private:
     std::vector<Game::Solution::EdgeSignature> _kinds;
     std::vector<int> _kindCount;
     std::vector<int> _targetKind;
-    // _meets[kind][edge]: the kinds that can stand across `edge` from `kind`, both content.
-    std::vector<std::array<TypeSet, 6>> _meets;
-    // _fitsRim[kind]: a bit per edge that may face off the board.
-    std::vector<unsigned> _fitsRim;
+    EdgeValues _edges;
+    // _fitsRim[cell]: the kinds that lead nowhere off the board there.
+    std::vector<TypeSet> _fitsRim;
 };
 
 }  // namespace LevelGen

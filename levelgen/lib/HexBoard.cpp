@@ -1,7 +1,10 @@
 #include "levelgen/lib/HexBoard.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "hex/GridUtils.h"
 
@@ -10,7 +13,9 @@ namespace LevelGen {
 namespace {
 
 // Twice the centre's distance below the top, then left to right.
-std::pair<int, int> ReadingKey(HexPosition position) { return {position.x + 2 * position.y, position.x}; }
+std::pair<std::int64_t, int> ReadingKey(HexPosition position) {
+    return {position.x + 2 * std::int64_t{position.y}, position.x};
+}
 
 }  // namespace
 
@@ -18,8 +23,25 @@ HexBoard::HexBoard(std::vector<HexPosition> positions) : _positions(std::move(po
     std::sort(_positions.begin(), _positions.end(),
               [](HexPosition a, HexPosition b) { return ReadingKey(a) < ReadingKey(b); });
     _positions.erase(std::unique(_positions.begin(), _positions.end()), _positions.end());
+    if (!_positions.empty()) {
+        const auto [left, right] = std::minmax_element(_positions.begin(), _positions.end(),
+                                                       [](HexPosition a, HexPosition b) { return a.x < b.x; });
+        const auto [top, bottom] = std::minmax_element(_positions.begin(), _positions.end(),
+                                                       [](HexPosition a, HexPosition b) { return a.y < b.y; });
+        const std::int64_t columns = std::int64_t{right->x} - left->x + 1;
+        const std::int64_t rows = std::int64_t{bottom->y} - top->y + 1;
+        if (columns * rows > MostSpan) {
+            throw std::invalid_argument("a board spread over more than " + std::to_string(MostSpan) + " positions");
+        }
+        _corner = {left->x, top->y};
+        _columns = static_cast<int>(columns);
+        _rows = static_cast<int>(rows);
+    }
+    _index.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), Outside);
     for (int cell = 0; cell < Size(); ++cell) {
-        _index[{_positions[cell].x, _positions[cell].y}] = cell;
+        const HexPosition at = _positions[cell];
+        _index[static_cast<std::size_t>(at.y - _corner.y) * static_cast<std::size_t>(_columns) +
+               static_cast<std::size_t>(at.x - _corner.x)] = cell;
     }
     _neighbours.resize(_positions.size());
     for (int cell = 0; cell < Size(); ++cell) {
@@ -32,8 +54,13 @@ HexBoard::HexBoard(std::vector<HexPosition> positions) : _positions(std::move(po
 }
 
 int HexBoard::IndexOf(HexPosition position) const {
-    const auto found = _index.find({position.x, position.y});
-    return found == _index.end() ? Outside : found->second;
+    const int column = position.x - _corner.x;
+    const int row = position.y - _corner.y;
+    if (column < 0 || column >= _columns || row < 0 || row >= _rows) {
+        return Outside;
+    }
+    return _index[static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) +
+                  static_cast<std::size_t>(column)];
 }
 
 int HexBoard::EdgeTowards(int cell, int other) const {

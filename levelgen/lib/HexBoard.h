@@ -1,8 +1,7 @@
 #pragma once
 
 #include <array>
-#include <map>
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 #include "hex/HexPosition.h"
@@ -16,7 +15,10 @@ using Game::HexUtils::HexPosition;
 class HexBoard {
 public:
     static constexpr int Outside = -1;
+    // The most positions the rectangle around a board may hold: a level's board is a few hundred.
+    static constexpr std::int64_t MostSpan = 1 << 20;
 
+    // Throws std::invalid_argument for positions spread wider than MostSpan.
     explicit HexBoard(std::vector<HexPosition> positions);
 
     int Size() const { return static_cast<int>(_positions.size()); }
@@ -34,7 +36,11 @@ public:
 private:
     std::vector<HexPosition> _positions;
     std::vector<std::array<int, 6>> _neighbours;
-    std::map<std::pair<int, int>, int> _index;
+    // The cell at each position of the board's bounding box, row by row; Outside where none.
+    HexPosition _corner{0, 0};
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<int> _index;
     int _sharedBorders = 0;
 };
 

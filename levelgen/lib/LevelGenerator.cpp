@@ -168,7 +168,7 @@ Steps<LevelGenerator::AttemptOutcome> LevelGenerator::Attempting(LevelRequest re
     const int pathCount = PackPlan::PathCountFor(board.Size(), rng);
     PathGrower grower(board, rng);
     Steps<std::optional<PathPicture>> growing =
-        grower.Grow(pathCount, rng.Between(65, 80), LevelChecker::MinCoveragePercent);
+        grower.Grow(pathCount, rng.Between(65, 80), LevelChecker::MinCoveragePercent, request.GrowthPatience);
     while (!growing.Resume()) {
         co_yield Pause{};
     }

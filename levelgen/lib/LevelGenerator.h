@@ -31,6 +31,8 @@ struct LevelRequest {
     Technique AtMost = Technique::NothingFitsBeside;
     // Search steps a proof of uniqueness may take before the attempt is given up.
     std::int64_t ProofNodeLimit = 200'000;
+    // Growth steps per cell that may fail in a row before the paths are given up.
+    int GrowthPatience = 60;
     // The most depth (GradeScale) a level that needs the third technique may have, anchors
     // locked until it has no more; 0: any.
     int MostDepth = 0;

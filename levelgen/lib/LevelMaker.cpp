@@ -19,9 +19,12 @@ namespace {
 // Attempts that must match the grade asked for; after them the nearest grade made so far is
 // taken.
 constexpr int GradeAttempts = 300;
-// A board whose proof runs long is given up for the next: the player waits for it. Over 200
-// Huge levels of a grade, 2 000 steps took a fifth to a half less time in all than 20 000.
-constexpr std::int64_t ProofNodeLimit = 2'000;
+// A board whose proof runs long, or whose paths keep failing to grow, is given up for the next:
+// the player waits for it, and a fresh board is cheaper than a stubborn one. Over 200 Huge levels
+// of grades 1 and 5, 700 proof steps and 10 failed growth steps per cell made the slowest level
+// about two fifths quicker than 2 000 and the packs' 60, while drawing a few more boards.
+constexpr std::int64_t ProofNodeLimit = 700;
+constexpr int GrowthPatience = 10;
 
 PackPlan PlanFor(int size) {
     const std::vector<PackPlan> plans = PackPlan::All();
@@ -39,6 +42,7 @@ LevelRequest RequestFor(const MadeLevelSpec& spec, const PackPlan& plan) {
     LevelRequest request{LevelKind::Regular, 0, rng.Between(plan.MinCells, plan.MaxCells), 0};
     std::tie(request.AtLeast, request.AtMost) = GradeScale::TechniquesFor(spec.Grade);
     request.ProofNodeLimit = ProofNodeLimit;
+    request.GrowthPatience = GrowthPatience;
     request.MostDepth = GradeScale::MostDepthFor(spec.Grade);
     return request;
 }
@@ -57,9 +61,8 @@ public:
 
     // A step of the attempt under way, and what follows when it ends.
     void Step() {
-        // The par has a step of its own: on a few Huge levels it takes some 12 ms.
         if (_kept) {
-            Finish();
+            Pare();
             return;
         }
         if (!_attempting) {
@@ -97,9 +100,16 @@ private:
         int Grade = 0;
     };
 
-    void Finish() {
+    void Pare() {
         // Proven unique as it was made, so the targets are the one arrangement to reach.
-        const int par = ParSolver::SolveForTargets(_kept->Level).Par;
+        if (!_paring) {
+            _paring = ParSolver::SolvingForTargets(_kept->Level);
+        }
+        if (!_paring->Resume()) {
+            return;
+        }
+        const int par = _paring->Take().Par;
+        _paring.reset();
         _result = MadeLevel{_spec, std::move(_kept->Level), par, _kept->Grade, _attempt};
     }
 
@@ -111,6 +121,7 @@ private:
     std::optional<Steps<LevelGenerator::AttemptOutcome>> _attempting;
     std::optional<Kept> _nearest;
     std::optional<Kept> _kept;
+    std::optional<Steps<ParSolver::Result>> _paring;
     std::optional<MadeLevel> _result;
 };
 

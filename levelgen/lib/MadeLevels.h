@@ -14,7 +14,7 @@ struct MadeLevelSpec {
     int Grade = 1;
     std::uint64_t Seed = 0;
     // Names the level and the generator that makes it, so a stored board is never resumed on
-    // a different level by a newer generator: "daily-2027-01-04-v1", "endless-2-3-12345-v1".
+    // a different level by a newer generator: "daily-2027-01-04-v2", "endless-2-3-12345-v2".
     std::string Id;
 
     bool operator==(const MadeLevelSpec&) const = default;
@@ -34,7 +34,7 @@ struct CalendarDay {
 class MadeLevels {
 public:
     // Raised whenever a change to the generator could make a different level from the same spec.
-    static constexpr int GeneratorVersion = 1;
+    static constexpr int GeneratorVersion = 2;
     static constexpr int MostGrade = 5;
 
     // The level of `day`: its size follows the weekday (small early in the week, Huge on Sunday).

@@ -84,37 +84,51 @@ void AddSwaps(const std::vector<int>& cycle, const HexBoard& board, std::vector<
     }
 }
 
-std::vector<ParSolver::Swap> SwapsTowards(const Layout& layout, const std::vector<EdgeSignature>& goal) {
-    // An edge per cell holding the wrong kind, from the kind it needs to the kind it holds:
-    // along a cycle's edges each cell holds the kind that the next one needs.
+// An edge per cell holding the wrong kind, from the kind it needs to the kind it holds: along a
+// cycle's edges each cell holds the kind that the next one needs.
+struct Moves {
+    std::vector<CyclePacking::Edge> Edges;
+    std::vector<int> CellOfEdge;
+};
+
+Moves MovesTowards(const Layout& layout, const std::vector<EdgeSignature>& goal) {
     std::vector<EdgeSignature> kinds;
-    std::vector<CyclePacking::Edge> edges;
-    std::vector<int> cellOfEdge;
+    Moves moves;
     for (int cell = 0; cell < layout.Board.Size(); ++cell) {
         if (!(layout.Start[cell] == goal[cell])) {
             const int needs = KindOf(goal[cell], kinds);
-            edges.push_back({needs, KindOf(layout.Start[cell], kinds)});
-            cellOfEdge.push_back(cell);
+            moves.Edges.push_back({needs, KindOf(layout.Start[cell], kinds)});
+            moves.CellOfEdge.push_back(cell);
         }
     }
+    return moves;
+}
+
+std::vector<ParSolver::Swap> SwapsOf(const std::vector<std::vector<int>>& cycles, const Moves& moves,
+                                     const HexBoard& board) {
     std::vector<ParSolver::Swap> swaps;
-    for (const std::vector<int>& cycle : CyclePacking::MostCycles(edges)) {
+    for (const std::vector<int>& cycle : cycles) {
         std::vector<int> cells;
         for (int edge : cycle) {
-            cells.push_back(cellOfEdge[edge]);
+            cells.push_back(moves.CellOfEdge[edge]);
         }
-        AddSwaps(cells, layout.Board, swaps);
+        AddSwaps(cells, board, swaps);
     }
     return swaps;
 }
 
-// The shortest of the ways to the goals, checked against the game's rule on the board it leads to.
-ParSolver::Result Shortest(const Level& level, const Layout& layout,
-                           const std::vector<std::vector<EdgeSignature>>& goals) {
+// The shortest of the ways to the goals, checked against the game's rule on the board it leads
+// to; `level` must outlive it.
+Steps<ParSolver::Result> Shortest(const Level& level, Layout layout, std::vector<std::vector<EdgeSignature>> goals) {
     ParSolver::Result best;
     best.Par = -1;
     for (const std::vector<EdgeSignature>& goal : goals) {
-        std::vector<ParSolver::Swap> swaps = SwapsTowards(layout, goal);
+        const Moves moves = MovesTowards(layout, goal);
+        Steps<std::vector<std::vector<int>>> packing = CyclePacking::Packing(moves.Edges);
+        while (!packing.Resume()) {
+            co_yield Pause{};
+        }
+        std::vector<ParSolver::Swap> swaps = SwapsOf(packing.Take(), moves, layout.Board);
         if (best.Par < 0 || static_cast<int>(swaps.size()) < best.Par) {
             best = {static_cast<int>(swaps.size()), std::move(swaps)};
         }
@@ -122,7 +136,7 @@ ParSolver::Result Shortest(const Level& level, const Layout& layout,
     if (!ParSolver::Solves(level, best.Swaps)) {
         throw std::logic_error("the par's swaps leave the level unsolved");
     }
-    return best;
+    co_return best;
 }
 
 }  // namespace
@@ -144,11 +158,13 @@ ParSolver::Result ParSolver::Solve(const Level& level) {
             goal.push_back(solver.Signature(kind));
         }
     }
-    return Shortest(level, layout, goals);
+    return Shortest(level, layout, std::move(goals)).Finish();
 }
 
-ParSolver::Result ParSolver::SolveForTargets(const Level& level) {
-    const Layout layout = LayoutOf(level);
+ParSolver::Result ParSolver::SolveForTargets(const Level& level) { return SolvingForTargets(level).Finish(); }
+
+Steps<ParSolver::Result> ParSolver::SolvingForTargets(const Level& level) {
+    Layout layout = LayoutOf(level);
     std::vector<Game::Solution::SignatureEntry> entries;
     for (int cell = 0; cell < layout.Board.Size(); ++cell) {
         entries.push_back({layout.Board.PositionOf(cell), layout.Targets[cell]});
@@ -156,7 +172,12 @@ ParSolver::Result ParSolver::SolveForTargets(const Level& level) {
     if (!Game::Solution::EdgeRule::IsSolved(Game::Solution::SignatureBoard(std::move(entries)))) {
         throw std::invalid_argument("the solution rule rejects the target positions");
     }
-    return Shortest(level, layout, {layout.Targets});
+    std::vector<std::vector<EdgeSignature>> goals{layout.Targets};
+    Steps<Result> shortest = Shortest(level, std::move(layout), std::move(goals));
+    while (!shortest.Resume()) {
+        co_yield Pause{};
+    }
+    co_return shortest.Take();
 }
 
 bool ParSolver::Solves(const Level& level, const std::vector<Swap>& swaps) {

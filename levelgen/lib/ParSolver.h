@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "hex/HexPosition.h"
+#include "levelgen/lib/Steps.h"
 #include "levels/Level.h"
 
 namespace LevelGen {
@@ -43,6 +44,8 @@ public:
     // (LevelProof), as every shipped level is, without searching for the arrangements again.
     // Throws std::invalid_argument as Solve does, or when the targets are not solved.
     static Result SolveForTargets(const Engine::LevelPack::Level& level);
+    // The same, pausing between the steps of its search; `level` must outlive it.
+    static Steps<Result> SolvingForTargets(const Engine::LevelPack::Level& level);
 
     // Plays `swaps` from the level's start: whether every swap is of two movable cells and the
     // board is then solved.

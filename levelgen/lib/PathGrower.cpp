@@ -12,29 +12,31 @@ int Opposite(int edge) { return (edge + 3) % 6; }
 
 PathGrower::PathGrower(const HexBoard& board, Rng& rng) : _board(board), _rng(rng), _picture(board) {}
 
-Steps<std::optional<PathPicture>> PathGrower::Grow(int pathCount, int coveragePercent, int minCoveragePercent) {
+Steps<std::optional<PathPicture>> PathGrower::Grow(int pathCount, int coveragePercent, int minCoveragePercent,
+                                                   int patiencePerCell) {
     // A growth step on a Huge board takes some microseconds.
     constexpr int pauseEvery = 64;
     _picture = PathPicture(_board);
     if (!PlantStubs(pathCount)) {
         co_return std::nullopt;
     }
+    _tally = _picture.Count();
     const int wanted = (_board.SharedBorderCount() * coveragePercent + 99) / 100;
     int failures = 0;
-    const int patience = 60 * _board.Size() + 200;
+    const int patience = patiencePerCell * _board.Size() + 200;
     for (int step = 1; failures < patience; ++step) {
         if (step % pauseEvery == 0) {
             co_yield Pause{};
         }
-        const bool covered = _picture.UsedBorders() >= wanted && _picture.EmptyCellCount() == 0;
+        const bool covered = _tally.UsedBorders() >= wanted && _tally.EmptyCells() == 0;
         if (covered && IsBalanced(pathCount)) {
             break;
         }
-        const bool grown = _picture.EmptyCellCount() > 0 && _rng.Chance(60) ? CoverEmptyCell() : GrowStep(pathCount);
+        const bool grown = _tally.EmptyCells() > 0 && _rng.Chance(60) ? CoverEmptyCell() : GrowStep(pathCount);
         failures = grown ? 0 : failures + 1;
     }
-    const bool enough = _picture.UsedBorders() * 100 >= _board.SharedBorderCount() * minCoveragePercent;
-    if (_picture.EmptyCellCount() > 0 || !enough || !IsBalanced(pathCount)) {
+    const bool enough = _tally.UsedBorders() * 100 >= _board.SharedBorderCount() * minCoveragePercent;
+    if (_tally.EmptyCells() > 0 || !enough || !IsBalanced(pathCount)) {
         co_return std::nullopt;
     }
     co_return _picture;
@@ -242,7 +244,7 @@ int PathGrower::ChoosePath(int pathCount) {
     }
     int shortest = 0;
     for (int path = 1; path < pathCount; ++path) {
-        if (_picture.BordersOfPath(path) < _picture.BordersOfPath(shortest)) {
+        if (_tally.BordersOfPath(path) < _tally.BordersOfPath(shortest)) {
             shortest = path;
         }
     }
@@ -251,9 +253,9 @@ int PathGrower::ChoosePath(int pathCount) {
 
 bool PathGrower::IsBalanced(int pathCount) const {
     // No path much shorter than its share: every colour has to be a real path.
-    const int share = _picture.UsedBorders() / pathCount;
+    const int share = _tally.UsedBorders() / pathCount;
     for (int path = 0; path < pathCount; ++path) {
-        if (_picture.BordersOfPath(path) * 5 < share * 3) {
+        if (_tally.BordersOfPath(path) * 5 < share * 3) {
             return false;
         }
     }
@@ -267,15 +269,17 @@ void PathGrower::Touch(int cell) {
         }
     }
     _touched.push_back({cell, _picture.LinesAt(cell)});
+    _tally.Add(_picture.LinesAt(cell), -1);
 }
 
 bool PathGrower::CommitIfClear() {
     const bool clear = std::all_of(_touched.begin(), _touched.end(),
                                    [&](const auto& touched) { return _picture.IsCellClear(touched.first); });
-    if (!clear) {
-        for (auto& [cell, lines] : _touched) {
+    for (auto& [cell, lines] : _touched) {
+        if (!clear) {
             _picture.LinesAt(cell) = std::move(lines);
         }
+        _tally.Add(_picture.LinesAt(cell), 1);
     }
     _touched.clear();
     return clear;

@@ -18,9 +18,11 @@ class PathGrower {
 public:
     PathGrower(const HexBoard& board, Rng& rng);
 
-    // None when the board cannot be covered this time (the caller retries with a new seed).
-    // Pauses every few growth steps; the grower must outlive it.
-    Steps<std::optional<PathPicture>> Grow(int pathCount, int coveragePercent, int minCoveragePercent);
+    // None when the board cannot be covered this time (the caller retries with a new seed): after
+    // `patiencePerCell` growth steps per cell (and 200) in a row have failed. Pauses every few
+    // growth steps; the grower must outlive it.
+    Steps<std::optional<PathPicture>> Grow(int pathCount, int coveragePercent, int minCoveragePercent,
+                                           int patiencePerCell);
 
 private:
     // Cells between the two ends of a detour, in order.
@@ -42,13 +44,15 @@ private:
     int ChoosePath(int pathCount);
     bool IsBalanced(int pathCount) const;
 
-    // Undo for a move that leaves a cell unclear.
+    // Undo for a move that leaves a cell unclear; the tally counts a touched cell out until the
+    // move is kept or undone.
     void Touch(int cell);
     bool CommitIfClear();
 
     const HexBoard& _board;
     Rng& _rng;
     PathPicture _picture;
+    PathPicture::Tally _tally;
     std::vector<std::pair<int, std::vector<PictureLine>>> _touched;
 };
 

@@ -40,29 +40,30 @@ bool PathPicture::IsCellClear(int cell) const {
                                     [](const PictureLine& line) { return line.IsEnd() || line.Turn() == 1; });
 }
 
-int PathPicture::UsedBorders() const {
-    int edges = 0;
-    for (const auto& lines : _lines) {
-        for (const PictureLine& line : lines) {
-            edges += line.IsEnd() ? 1 : 2;
+void PathPicture::Tally::Add(const std::vector<PictureLine>& lines, int sign) {
+    _emptyCells += lines.empty() ? sign : 0;
+    for (const PictureLine& line : lines) {
+        const int reached = (line.IsEnd() ? 1 : 2) * sign;
+        _reached += reached;
+        const auto path = static_cast<std::size_t>(line.Path);
+        if (path >= _reachedByPath.size()) {
+            _reachedByPath.resize(path + 1, 0);
         }
+        _reachedByPath[path] += reached;
     }
-    return edges / 2;
 }
 
-int PathPicture::BordersOfPath(int path) const {
-    int edges = 0;
-    for (const auto& lines : _lines) {
-        for (const PictureLine& line : lines) {
-            edges += line.Path == path ? (line.IsEnd() ? 1 : 2) : 0;
-        }
-    }
-    return edges / 2;
+int PathPicture::Tally::BordersOfPath(int path) const {
+    const auto index = static_cast<std::size_t>(path);
+    return index < _reachedByPath.size() ? _reachedByPath[index] / 2 : 0;
 }
 
-int PathPicture::EmptyCellCount() const {
-    return static_cast<int>(
-        std::count_if(_lines.begin(), _lines.end(), [](const auto& lines) { return lines.empty(); }));
+PathPicture::Tally PathPicture::Count() const {
+    Tally tally;
+    for (const auto& lines : _lines) {
+        tally.Add(lines, 1);
+    }
+    return tally;
 }
 
 }  // namespace LevelGen

@@ -37,9 +37,24 @@ public:
     bool IsBorderFree(int cell, int edge) const;
     // At most one path end, and beside a path end only tight turns that keep clear of the centre.
     bool IsCellClear(int cell) const;
-    int UsedBorders() const;
-    int BordersOfPath(int path) const;
-    int EmptyCellCount() const;
+
+    // How far the picture has come: the borders its lines use, in all and by path, and its cells
+    // without a line. Kept up to date cell by cell as lines change.
+    class Tally {
+    public:
+        // Counts `lines`, the lines of one cell, in (`sign` 1) or out (-1).
+        void Add(const std::vector<PictureLine>& lines, int sign);
+        int UsedBorders() const { return _reached / 2; }
+        int EmptyCells() const { return _emptyCells; }
+        int BordersOfPath(int path) const;
+
+    private:
+        // Edges reached by a line: a border twice, from both its cells.
+        int _reached = 0;
+        int _emptyCells = 0;
+        std::vector<int> _reachedByPath;
+    };
+    Tally Count() const;
 
 private:
     const HexBoard* _board;

@@ -1,9 +1,11 @@
 #include "levelgen/lib/ShapeCatalog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -60,13 +62,19 @@ bool IsConnected(const Positions& positions) {
 // Offset rows for flat-topped columns: odd columns sit half a row lower (or higher).
 int RowOf(int q, int r, bool oddDown) { return r + (oddDown ? (q - (q & 1)) / 2 : (q + (q & 1)) / 2); }
 
+// Keeps only shapes a thumb can play whole.
 void AddFamily(std::vector<BoardShape>& shapes, const std::string& name, const Positions& positions) {
-    if (!positions.empty()) {
-        shapes.push_back({name, ShapeCatalog::Centred(positions)});
+    if (positions.empty()) {
+        return;
+    }
+    Positions centred = ShapeCatalog::Centred(positions);
+    if (TouchLayout::IsComfortable(centred) && IsConnected(centred)) {
+        shapes.push_back({name, std::move(centred)});
     }
 }
 
-std::vector<BoardShape> AllRegular() {
+// Pauses between families and sizes: the whole catalog takes some milliseconds.
+Steps<std::vector<BoardShape>> Building() {
     std::vector<BoardShape> shapes;
     for (int radius = 1; radius <= 5; ++radius) {
         AddFamily(shapes, "hexagon", ShapeCatalog::Hexagon(radius));
@@ -88,6 +96,7 @@ std::vector<BoardShape> AllRegular() {
                           return false;
                       }));
         }
+        co_yield Pause{};
     }
     for (int columns = 2; columns <= 9; ++columns) {
         for (int rows = 2; rows <= 13; ++rows) {
@@ -98,6 +107,7 @@ std::vector<BoardShape> AllRegular() {
                           }));
             }
         }
+        co_yield Pause{};
     }
     // Rectangles in offset rows, carved: cut corners, a waist, a hole, a notch.
     for (int columns = 4; columns <= 9; ++columns) {
@@ -127,6 +137,7 @@ std::vector<BoardShape> AllRegular() {
                           return q >= 0 && q < columns && row >= 0 && row < rows && !notch;
                       }));
         }
+        co_yield Pause{};
     }
     for (int a = 2; a <= 9; ++a) {
         for (int b = 2; b <= 12; ++b) {
@@ -136,6 +147,7 @@ std::vector<BoardShape> AllRegular() {
             AddFamily(shapes, "parallelogram",
                       Where([=](int q, int r) { return -q - r >= 0 && -q - r < a && q >= 0 && q < b; }));
         }
+        co_yield Pause{};
     }
     for (int side = 2; side <= 13; ++side) {
         AddFamily(shapes, "triangle", Where([=](int q, int r) { return q >= 0 && r >= 0 && q + r < side; }));
@@ -146,11 +158,39 @@ std::vector<BoardShape> AllRegular() {
                                  (q <= 0 && r >= 0 && q + r <= 0 && q > -side);
                       }));
         }
+        co_yield Pause{};
     }
-    std::erase_if(shapes, [](const BoardShape& shape) {
-        return !TouchLayout::IsComfortable(shape.Positions) || !IsConnected(shape.Positions);
+    co_return shapes;
+}
+
+// The regular shapes, built once: in steps by the first Pick that can spare the time, else in
+// one go by whoever asks first. Builds that race make the same shapes; the first kept stays.
+std::once_flag catalogOnce;
+std::atomic<const std::vector<BoardShape>*> catalog{nullptr};
+
+void Install(std::vector<BoardShape> shapes) {
+    std::call_once(catalogOnce, [&shapes] {
+        static const std::vector<BoardShape> kept = std::move(shapes);
+        catalog.store(&kept, std::memory_order_release);
     });
-    return shapes;
+}
+
+const std::vector<BoardShape>& Catalog() {
+    if (catalog.load(std::memory_order_acquire) == nullptr) {
+        Install(Building().Finish());
+    }
+    return *catalog.load(std::memory_order_acquire);
+}
+
+Steps<bool> CatalogReady() {
+    if (catalog.load(std::memory_order_acquire) == nullptr) {
+        Steps<std::vector<BoardShape>> building = Building();
+        while (!building.Resume()) {
+            co_yield Pause{};
+        }
+        Install(building.Take());
+    }
+    co_return true;
 }
 
 }  // namespace
@@ -160,9 +200,8 @@ Positions ShapeCatalog::Hexagon(int radius) {
 }
 
 std::vector<BoardShape> ShapeCatalog::Regular(int minCells, int maxCells) {
-    static const std::vector<BoardShape> all = AllRegular();
     std::vector<BoardShape> shapes;
-    for (const BoardShape& shape : all) {
+    for (const BoardShape& shape : Catalog()) {
         const int cells = static_cast<int>(shape.Positions.size());
         if (cells >= minCells && cells <= maxCells) {
             shapes.push_back(shape);
@@ -226,6 +265,10 @@ Steps<BoardShape> ShapeCatalog::Blob(Rng& rng, int cells, int compactness, float
 
 Steps<BoardShape> ShapeCatalog::Pick(Rng& rng, int cells, int minCells, int maxCells, int blobPercent, int compactness,
                                      float minCellPixels) {
+    Steps<bool> preparing = CatalogReady();
+    while (!preparing.Resume()) {
+        co_yield Pause{};
+    }
     const int tolerance = std::max(1, cells / 10);
     std::vector<BoardShape> near =
         Regular(std::max(minCells, cells - tolerance), std::min(maxCells, cells + tolerance));

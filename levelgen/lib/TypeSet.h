@@ -28,6 +28,8 @@ public:
     void Remove(int type) { _words[type >> 6] &= ~(std::uint64_t{1} << (type & 63)); }
 
     TypeSet operator&(const TypeSet& other) const { return {_words[0] & other._words[0], _words[1] & other._words[1]}; }
+    TypeSet operator~() const { return {~_words[0], ~_words[1]}; }
+    TypeSet operator^(const TypeSet& other) const { return {_words[0] ^ other._words[0], _words[1] ^ other._words[1]}; }
     TypeSet& operator|=(const TypeSet& other) {
         _words[0] |= other._words[0];
         _words[1] |= other._words[1];

@@ -7,6 +7,7 @@
 #include "hex/EdgeRule.h"
 #include "hex/SignatureBoard.h"
 #include "levelgen/lib/CellKinds.h"
+#include "levelgen/lib/KindTally.h"
 
 namespace LevelGen {
 
@@ -14,44 +15,11 @@ using Game::Solution::EdgeSignature;
 
 UniquenessSolver::UniquenessSolver(const HexBoard& board, std::vector<EdgeSignature> targets, std::vector<bool> locked)
     : _board(board), _targets(std::move(targets)), _locked(std::move(locked)) {
-    BuildKinds();
-}
-
-void UniquenessSolver::BuildKinds() {
     const CellKinds kinds(_targets, TypeSet::Capacity);
     _kinds = kinds.Signatures();
     _kindCount = kinds.Counts();
     _targetKind = kinds.KindOfCells();
-    for (const EdgeSignature& signature : _kinds) {
-        std::array<int, 6> values{};
-        for (int edge = 0; edge < 6; ++edge) {
-            values[edge] = EdgeValue(signature, edge);
-        }
-        _kindEdges.push_back(values);
-    }
-    for (int edge = 0; edge < 6; ++edge) {
-        _withValue[edge].assign(_valueCount, TypeSet());
-        for (int kind = 0; kind < KindCount(); ++kind) {
-            _withValue[edge][_kindEdges[kind][edge]].Add(kind);
-        }
-    }
-}
-
-int UniquenessSolver::EdgeValue(const EdgeSignature& signature, int edge) {
-    const auto path = signature.PathOn(edge);
-    if (!path) {
-        return 0;
-    }
-    const auto found = std::find(_pathCodes.begin(), _pathCodes.end(), *path);
-    if (found != _pathCodes.end()) {
-        return static_cast<int>(found - _pathCodes.begin()) + 1;
-    }
-    if (_pathCodes.size() >= 31) {
-        throw std::length_error("more than 31 different path numbers");
-    }
-    _pathCodes.push_back(*path);
-    _valueCount = static_cast<int>(_pathCodes.size()) + 1;
-    return _valueCount - 1;
+    _edges = EdgeValues(_kinds);
 }
 
 UniquenessSolver::Result UniquenessSolver::Solve(std::int64_t nodeLimit, int maxSolutions) {
@@ -59,22 +27,70 @@ UniquenessSolver::Result UniquenessSolver::Solve(std::int64_t nodeLimit, int max
 }
 
 Steps<UniquenessSolver::Result> UniquenessSolver::Solving(std::int64_t nodeLimit, int maxSolutions) {
+    // A step of the Huge boards' search takes a few microseconds.
+    constexpr std::int64_t pauseEvery = 64;
     _result = Result();
     _nodeLimit = nodeLimit;
     _maxSolutions = maxSolutions;
-    Domains domains(_board.Size());
-    std::vector<int> all(_board.Size());
-    for (int cell = 0; cell < _board.Size(); ++cell) {
-        all[cell] = cell;
-    }
+    _queue.clear();
+    _queued.assign(_board.Size(), 0);
     _result.Nodes = 1;
-    if (InitialDomains(domains) && Propagate(domains, all)) {
-        Steps<bool> search = Search(domains);
-        while (!search.Resume()) {
+    Domains& root = DomainsAt(0);
+    root.assign(_board.Size(), TypeSet());
+    for (int cell = 0; cell < _board.Size(); ++cell) {
+        Queue(cell);
+    }
+    // Depth first, each position branched on in turn; the domains of a branch's children go one
+    // level deeper than its own.
+    std::vector<Branch> branches;
+    bool finished = !InitialDomains(root) || !Propagate(root);
+    if (!finished) {
+        const int cell = BranchCell(root);
+        if (cell < 0) {
+            Record(root);
+            finished = true;
+        } else {
+            branches.push_back({cell, root[cell]});
+        }
+    }
+    while (!finished && !branches.empty()) {
+        Branch& branch = branches.back();
+        if (branch.Left.Empty()) {
+            branches.pop_back();
+            continue;
+        }
+        if (_result.Nodes >= _nodeLimit) {
+            _result.Exhausted = true;
+            break;
+        }
+        const int kind = branch.Left.First();
+        branch.Left.Remove(kind);
+        const std::size_t depth = branches.size();
+        Domains& child = DomainsAt(depth);
+        child = DomainsAt(depth - 1);
+        child[branch.Cell] = TypeSet::Single(kind);
+        Queue(branch.Cell);
+        if (++_result.Nodes % pauseEvery == 0) {
             co_yield Pause{};
+        }
+        if (!Propagate(child)) {
+            continue;
+        }
+        if (const int next = BranchCell(child); next >= 0) {
+            branches.push_back({next, child[next]});
+        } else {
+            Record(child);
+            finished = Finished();
         }
     }
     co_return _result;
+}
+
+UniquenessSolver::Domains& UniquenessSolver::DomainsAt(std::size_t depth) {
+    if (_levels.size() <= depth) {
+        _levels.resize(depth + 1);
+    }
+    return _levels[depth];
 }
 
 bool UniquenessSolver::InitialDomains(Domains& domains) const {
@@ -84,15 +100,7 @@ bool UniquenessSolver::InitialDomains(Domains& domains) const {
             continue;
         }
         // Nothing may lead off the board.
-        for (int kind = 0; kind < KindCount(); ++kind) {
-            bool fits = true;
-            for (int edge = 0; edge < 6 && fits; ++edge) {
-                fits = _board.Neighbour(cell, edge) != HexBoard::Outside || _kindEdges[kind][edge] == 0;
-            }
-            if (fits) {
-                domains[cell].Add(kind);
-            }
-        }
+        domains[cell] = _edges.OnBoardAt(_board, cell);
         if (domains[cell].Empty()) {
             return false;
         }
@@ -100,57 +108,44 @@ bool UniquenessSolver::InitialDomains(Domains& domains) const {
     return true;
 }
 
-bool UniquenessSolver::Propagate(Domains& domains, std::vector<int> queue) const {
-    std::vector<bool> queued(_board.Size(), false);
-    for (int cell : queue) {
-        queued[cell] = true;
-    }
-    while (true) {
-        while (!queue.empty()) {
-            const int cell = queue.back();
-            queue.pop_back();
-            queued[cell] = false;
-            std::vector<int> changed;
-            if (!Narrow(domains, cell, changed)) {
-                return false;
-            }
-            for (int next : changed) {
-                if (!queued[next]) {
-                    queued[next] = true;
-                    queue.push_back(next);
-                }
-            }
-        }
-        std::vector<int> changed;
-        if (!CountKinds(domains, changed)) {
-            return false;
-        }
-        if (changed.empty()) {
-            return true;
-        }
-        for (int next : changed) {
-            if (!queued[next]) {
-                queued[next] = true;
-                queue.push_back(next);
-            }
-        }
+void UniquenessSolver::Queue(int cell) {
+    if (!_queued[cell]) {
+        _queued[cell] = 1;
+        _queue.push_back(cell);
     }
 }
 
-bool UniquenessSolver::Narrow(Domains& domains, int cell, std::vector<int>& changed) const {
+// Narrows the queued positions' neighbours, and the kinds by their counts, until nothing changes.
+// Whatever the order, the domains come to the same end, so the search's steps stay the same.
+bool UniquenessSolver::Propagate(Domains& domains) {
+    bool consistent = true;
+    while (consistent) {
+        while (consistent && !_queue.empty()) {
+            const int cell = _queue.back();
+            _queue.pop_back();
+            _queued[cell] = 0;
+            consistent = Narrow(domains, cell);
+        }
+        if (!consistent || !CountKinds(domains)) {
+            consistent = false;
+        } else if (_queue.empty()) {
+            return true;
+        }
+    }
+    for (int cell : _queue) {
+        _queued[cell] = 0;
+    }
+    _queue.clear();
+    return false;
+}
+
+bool UniquenessSolver::Narrow(Domains& domains, int cell) {
     for (int edge = 0; edge < 6; ++edge) {
         const int neighbour = _board.Neighbour(cell, edge);
         if (neighbour == HexBoard::Outside) {
             continue;
         }
-        const int facing = (edge + 3) % 6;
-        TypeSet support;
-        for (int value = 0; value < _valueCount; ++value) {
-            if (domains[cell].Intersects(_withValue[edge][value])) {
-                support |= _withValue[facing][value];
-            }
-        }
-        const TypeSet narrowed = domains[neighbour] & support;
+        const TypeSet narrowed = domains[neighbour] & _edges.Meeting(domains[cell], edge);
         if (narrowed == domains[neighbour]) {
             continue;
         }
@@ -158,21 +153,51 @@ bool UniquenessSolver::Narrow(Domains& domains, int cell, std::vector<int>& chan
             return false;
         }
         domains[neighbour] = narrowed;
-        changed.push_back(neighbour);
+        Queue(neighbour);
     }
     return true;
 }
 
-bool UniquenessSolver::CountKinds(Domains& domains, std::vector<int>& changed) const {
-    for (int kind = 0; kind < KindCount(); ++kind) {
-        int candidates = 0;
-        int placed = 0;
-        for (const TypeSet& domain : domains) {
-            if (domain.Contains(kind)) {
-                ++candidates;
-                placed += domain.IsSingle() ? 1 : 0;
-            }
+void UniquenessSolver::Count(const Domains& domains) {
+    KindTally candidates;
+    _placed.assign(_kindCount.size(), 0);
+    for (const TypeSet& domain : domains) {
+        candidates.Add(domain);
+        if (domain.IsSingle()) {
+            ++_placed[domain.First()];
         }
+    }
+    _candidates.resize(_kindCount.size());
+    for (int kind = 0; kind < KindCount(); ++kind) {
+        _candidates[kind] = candidates.Of(kind);
+    }
+}
+
+// The counts are kept up to date as domains change, so each kind is judged on the domains as
+// they stand when its turn comes.
+void UniquenessSolver::Single(TypeSet& domain, int kind) {
+    for (TypeSet others = domain; !others.Empty();) {
+        const int other = others.First();
+        others.Remove(other);
+        _candidates[other] -= other == kind ? 0 : 1;
+    }
+    domain = TypeSet::Single(kind);
+    ++_placed[kind];
+}
+
+void UniquenessSolver::Without(TypeSet& domain, int kind) {
+    domain.Remove(kind);
+    --_candidates[kind];
+    if (domain.IsSingle()) {
+        ++_placed[domain.First()];
+    }
+}
+
+bool UniquenessSolver::CountKinds(Domains& domains) {
+    Count(domains);
+    for (int kind = 0; kind < KindCount(); ++kind) {
+        const int candidates = _candidates[kind];
+        const int placed = _placed[kind];
         if (candidates < _kindCount[kind] || placed > _kindCount[kind]) {
             return false;
         }
@@ -187,19 +212,17 @@ bool UniquenessSolver::CountKinds(Domains& domains, std::vector<int>& changed) c
                 continue;
             }
             if (allPlaced) {
-                domain.Remove(kind);
+                Without(domain, kind);
             } else {
-                domain = TypeSet::Single(kind);
+                Single(domain, kind);
             }
-            changed.push_back(cell);
+            Queue(cell);
         }
     }
     return true;
 }
 
-Steps<bool> UniquenessSolver::Search(Domains& domains) {
-    // A step of the Huge boards' search takes a few microseconds.
-    constexpr std::int64_t pauseEvery = 64;
+int UniquenessSolver::BranchCell(const Domains& domains) const {
     int branchCell = -1;
     int fewest = TypeSet::Capacity + 1;
     for (int cell = 0; cell < _board.Size(); ++cell) {
@@ -209,34 +232,7 @@ Steps<bool> UniquenessSolver::Search(Domains& domains) {
             branchCell = cell;
         }
     }
-    if (branchCell < 0) {
-        Record(domains);
-        co_return Finished();
-    }
-    TypeSet left = domains[branchCell];
-    while (!left.Empty()) {
-        if (_result.Nodes >= _nodeLimit) {
-            _result.Exhausted = true;
-            co_return true;
-        }
-        const int kind = left.First();
-        left.Remove(kind);
-        Domains child = domains;
-        child[branchCell] = TypeSet::Single(kind);
-        if (++_result.Nodes % pauseEvery == 0) {
-            co_yield Pause{};
-        }
-        if (Propagate(child, {branchCell})) {
-            Steps<bool> deeper = Search(child);
-            while (!deeper.Resume()) {
-                co_yield Pause{};
-            }
-            if (deeper.Take()) {
-                co_return true;
-            }
-        }
-    }
-    co_return false;
+    return branchCell;
 }
 
 void UniquenessSolver::Record(const Domains& domains) {

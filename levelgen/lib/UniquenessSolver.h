@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hex/EdgeSignature.h"
+#include "levelgen/lib/EdgeValues.h"
 #include "levelgen/lib/HexBoard.h"
 #include "levelgen/lib/Steps.h"
 #include "levelgen/lib/TypeSet.h"
@@ -48,34 +49,46 @@ public:
 
 private:
     using Domains = std::vector<TypeSet>;
+    // A position being branched on, with the kinds it has still to try.
+    struct Branch {
+        int Cell = 0;
+        TypeSet Left;
+    };
 
-    void BuildKinds();
     bool InitialDomains(Domains& domains) const;
-    bool Propagate(Domains& domains, std::vector<int> queue) const;
-    bool Narrow(Domains& domains, int cell, std::vector<int>& queue) const;
-    bool CountKinds(Domains& domains, std::vector<int>& queue) const;
-    // Whether the search is over: enough arrangements found, or the steps ran out.
-    Steps<bool> Search(Domains& domains);
+    bool Propagate(Domains& domains);
+    void Queue(int cell);
+    bool Narrow(Domains& domains, int cell);
+    bool CountKinds(Domains& domains);
+    void Count(const Domains& domains);
+    void Single(TypeSet& domain, int kind);
+    void Without(TypeSet& domain, int kind);
+    // The open position with the fewest kinds left, or -1 when every one has a single kind.
+    int BranchCell(const Domains& domains) const;
+    // The domains of search depth `depth`, as many made as the search has gone deep.
+    Domains& DomainsAt(std::size_t depth);
     bool Finished() const { return _result.Solutions >= _maxSolutions || _result.Exhausted; }
     void Record(const Domains& domains);
-    int EdgeValue(const Game::Solution::EdgeSignature& signature, int edge);
 
     const HexBoard& _board;
     std::vector<Game::Solution::EdgeSignature> _targets;
     std::vector<bool> _locked;
-    // Small codes for what a signature holds on an edge: 0 none, then one per path number.
-    std::vector<std::int32_t> _pathCodes;
     std::vector<Game::Solution::EdgeSignature> _kinds;
     std::vector<int> _targetKind;
-    std::vector<std::array<int, 6>> _kindEdges;
     std::vector<int> _kindCount;
-    // _withValue[edge][value]: kinds whose edge holds value.
-    std::array<std::vector<TypeSet>, 6> _withValue;
-    int _valueCount = 1;
+    EdgeValues _edges;
 
     std::int64_t _nodeLimit = 0;
     int _maxSolutions = 0;
     Result _result;
+
+    // Reused from step to step, so a search step allocates nothing.
+    std::vector<Domains> _levels;
+    std::vector<int> _queue;
+    std::vector<char> _queued;
+    // Of each kind, the positions that may still hold it and those that hold it alone.
+    std::vector<int> _candidates;
+    std::vector<int> _placed;
 };
 
 }  // namespace LevelGen

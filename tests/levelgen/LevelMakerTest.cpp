@@ -174,7 +174,9 @@ TEST(LevelMakerTest, TheDailyLevelsStayTheLevelsPlayersAlreadyHave) {
     };
     const std::vector<Golden> golden{{{2027, 1, 4}, 1'784'328'961'180'282'624ull},
                                      {{2027, 1, 7}, 17'250'622'407'170'177'056ull},
-                                     {{2027, 1, 10}, 189'332'117'981'637'103ull}};
+                                     {{2027, 1, 10}, 189'332'117'981'637'103ull},
+                                     // One that the second generator made anew.
+                                     {{2027, 3, 24}, 8'115'757'884'098'323'034ull}};
     for (const Golden& day : golden) {
         const std::string text = MadeLevelPack::Text(Make(MadeLevels::Daily(day.Day)));
         EXPECT_EQ(Fnv1a(text), day.Hash)
