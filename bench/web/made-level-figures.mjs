@@ -1,16 +1,19 @@
 // How long the browser takes to make a level on the device, in the worker program beside the
 // page: for each size, endless levels of seeds 1..LEVELS at the highest grade the week's daily
-// plan gives that size (Tiny, which no day has, at its own highest), each handed to the worker
-// as the game hands it (the page's `work`), one at a time; the whole time from the page's side
-// (median, 90th percentile and worst, with its seed), and what the page's frames did meanwhile:
-// the longest gap between two frames, and the frames the game drew (a frame that would look
-// like the last is not drawn) with the longest one's work. First, how long after the
-// menu's first frame the worker is ready, and the first level it makes. Prints Markdown.
+// plan gives that size (Tiny, which no day has, at its own highest) and Huge at every grade,
+// each handed to the worker as the game hands it (the page's `work`), one at a time; the whole
+// time from the page's side (median, 90th percentile and worst, with its seed), and what the
+// page's frames did meanwhile: the longest gap between two frames, and the frames the game drew
+// (a frame that would look like the last is not drawn) with the longest one's work. First, how
+// long after the menu's first frame the worker is ready, and the first level it makes. Prints
+// Markdown.
 //   QUILLORA_MADE_LEVELS=LEVELS (200 unless given)
 import { launchPhone, median, openGame, percentile, serveStatic, siteDir } from '../../tests/web/site.mjs';
 
 const levels = Number(process.env.QUILLORA_MADE_LEVELS ?? 200);
-const sizes = [['Tiny', 2], ['Small', 3], ['Medium', 4], ['Large', 4], ['Huge', 5]];
+// [name, size, grade]: each size at its highest daily grade, and Huge at every grade.
+const kinds = [['Tiny', 0, 2], ['Small', 1, 3], ['Medium', 2, 4], ['Large', 3, 4],
+  ...[1, 2, 3, 4, 5].map((grade) => ['Huge', 4, grade])];
 
 const server = await serveStatic(siteDir());
 const browser = await launchPhone();
@@ -49,9 +52,9 @@ try {
   console.log(`Levels made in the browser's worker (headless Chromium), ${levels} seeds a size\n`);
   console.log('| size | grade | median | 9 in 10 within | worst | page: longest gap between frames | page: frames drawn, longest work |');
   console.log('|---|---|---|---|---|---|---|');
-  for (const [index, [name, grade]] of sizes.entries()) {
+  for (const [name, size, grade] of kinds) {
     const seeds = [];
-    for (let seed = 1; seed <= levels; ++seed) seeds.push({ seed, ...await made(`endless ${index} ${grade} ${seed}`) });
+    for (let seed = 1; seed <= levels; ++seed) seeds.push({ seed, ...await made(`endless ${size} ${grade} ${seed}`) });
     const most = (key) => seeds.reduce((found, level) => (level[key] > found[key] ? level : found));
     const [worst, work, gap] = [most('totalMs'), most('longestWorkMs'), most('longestGapMs')];
     const whole = seeds.map((level) => level.totalMs);
