@@ -8,13 +8,13 @@ import { gzipSync } from 'node:zlib';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import {
-  chromiumPath, launchKeptPhone, launchPhone, median, openGame, percentile, serveGzip, servePython, serveStatic, siteDir,
+  chromiumPath, hugeSwaps, launchKeptPhone, launchPhone, median, openGame, percentile, serveGzip, servePython, serveStatic,
+  siteDir,
   throttle, untilWorkerControls,
 } from '../../tests/web/site.mjs';
 
 const runs = 5;
 const phoneRuns = 3;
-const hugeSwaps = [[[-1, -1], [0, 1]], [[0, -1], [-1, 1]], [[-1, 0], [0, 0]], [[0, 1], [-1, -1]], [[-1, 1], [0, -1]], [[0, 0], [-1, 0]]];
 
 // Every file the server sent (once each: the service worker's install asks for them again),
 // each compressed on its own with zlib at level 9.

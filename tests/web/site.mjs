@@ -303,6 +303,11 @@ function positionIn(printed) {
 // The tutorial of Tiny 1 points at these cells in turn: two swaps solve the level.
 export const tutorialTaps = [[1, -1], [-1, 0], [0, -1], [1, -1]];
 
+// Six swaps on level 1 of Huge, each undone by a later one, for the figures of a frame's work
+// while cells move.
+export const hugeSwaps = [[[-1, -1], [0, 1]], [[0, -1], [-1, 1]], [[-1, 0], [0, 0]], [[0, 1], [-1, -1]],
+  [[-1, 1], [0, -1]], [[0, 0], [-1, 0]]];
+
 // Tiny 1 opened from the main menu and solved, as script lines in the game's own screen pixels.
 export const firstLevelScript = {
   open: ['wait 1', 'tap-text Levels', 'wait 1', 'tap-text Tiny', 'wait 1', 'tap-text 1', `wait ${levelStartSeconds}`],
