@@ -148,7 +148,7 @@ test-web: web build
 figures-web: web
 	@scripts/web/figures.sh $(WEB_BUILD)/site
 
-# How long the browser takes to make a level of each size, and its longest slice of a frame
+# How long the browser's worker takes to make a level of each size, and the page's frames meanwhile
 # (LEVELS seeds a size, 200 unless given).
 figures-web-levels: web
 	@QUILLORA_MADE_LEVELS=$(or $(LEVELS),200) scripts/web/figures.sh $(WEB_BUILD)/site made-level-figures.mjs

@@ -2,6 +2,7 @@
 
 #include "app/AppIcon.h"
 #include "app/MadeLevelQuestions.h"
+#include "app/OfferedJobs.h"
 #include "app/SceneScriptTargets.h"
 #include "app/ScriptRunner.h"
 #include "assets/Sounds.h"
@@ -70,6 +71,7 @@ Application::Application(const Options& options)
         _script = std::make_unique<ScriptRunner>(std::move(script), *_scriptTargets);
         _script->Install(*_runtime);
     }
+    OfferedJobs::Offer();
     MadeLevelQuestions::Answer();
 }
 

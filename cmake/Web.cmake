@@ -8,28 +8,26 @@ set(prefix ${QUILLORA_WEB_PREFIX})
 
 # No threads: the page then plays from any static file server, without the cross-origin
 # isolation that shared memory would need. Exceptions are part of the game's error handling.
-# Optimized for size across the whole program (-Os from MinSizeRel, and link-time
-# optimization): the download is what a player waits for.
-add_compile_options(-fexceptions -flto)
-add_link_options(-fexceptions -flto)
+# Optimized for size across the whole program (-Os, and link-time optimization): the download
+# is what a player waits for. The option is the targets' own rather than MinSizeRel's, so that
+# the worker program can leave it out: emcc keeps -Os even when -O2 follows it.
+foreach(language C CXX)
+  string(REPLACE "-Os" "" CMAKE_${language}_FLAGS_MINSIZEREL "${CMAKE_${language}_FLAGS_MINSIZEREL}")
+endforeach()
+add_compile_options(-fexceptions -flto -Os)
+add_link_options(-fexceptions -flto -Os)
 # Its C++ library has the coroutine types only under std::experimental (see platform/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
-# A file under platform/web/ replaces the file of the same path under platform/; the few
-# desktop files that have no counterpart on the web are left out by name.
+# A file under platform/web/ replaces the file of the same path under platform/ (as app/web/ does
+# under app/); the few desktop files that have no counterpart on the web are left out by name.
 set(desktop_only platform/http/CurlTransfer.cpp platform/http/SocketWatch.cpp)
-quillora_layer_sources(qplatform PLATFORM_SOURCES)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/web/")
-file(GLOB_RECURSE WEB_VARIANTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-foreach(variant ${WEB_VARIANTS})
-  string(REPLACE "/platform/web/" "/platform/" replaced ${variant})
-  list(REMOVE_ITEM PLATFORM_SOURCES ${replaced})
-endforeach()
+quillora_web_layer_sources(qplatform PLATFORM_SOURCES)
 foreach(file ${desktop_only})
   list(REMOVE_ITEM PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/${file})
 endforeach()
 
-add_library(qplatform STATIC ${PLATFORM_SOURCES} ${WEB_VARIANTS})
+add_library(qplatform STATIC ${PLATFORM_SOURCES})
 target_include_directories(qplatform PUBLIC ${CMAKE_SOURCE_DIR})
 target_include_directories(qplatform SYSTEM PRIVATE ${prefix}/include ${prefix}/include/SDL2)
 target_compile_definitions(qplatform PUBLIC
@@ -47,16 +45,18 @@ target_include_directories(qsimdjson SYSTEM PUBLIC ${prefix}/include)
 # The layers as on the desktop, each a library that links only the ones below it.
 add_library(qcore STATIC ${CORE_SOURCES})
 target_link_libraries(qcore PUBLIC qplatform PRIVATE qsimdjson)
-# The level generator, which the game runs to make levels on the device.
-file(GLOB LEVELGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levelgen/lib/*.cpp)
-add_library(qlevelgen STATIC ${LEVELGEN_SOURCES})
+# Of the level generator the page's program takes only what names the levels made on the
+# device and asks for them and reads them; the worker program below makes them.
+set(LEVELGEN_GAME_SOURCES MadeLevels.cpp MadeLevelJob.cpp Rng.cpp)
+list(TRANSFORM LEVELGEN_GAME_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/levelgen/lib/)
+add_library(qlevelgen STATIC ${LEVELGEN_GAME_SOURCES})
 target_link_libraries(qlevelgen PUBLIC qcore)
 add_library(qgame STATIC ${GAME_SOURCES})
 target_link_libraries(qgame PUBLIC qcore qlevelgen qassets qplatform PRIVATE qsimdjson)
 add_library(qscenes STATIC ${SCENE_SOURCES})
 target_link_libraries(qscenes PUBLIC qgame)
 
-quillora_layer_sources(qapp APP_SOURCES)
+quillora_web_layer_sources(qapp APP_SOURCES)
 add_executable(quillora ${APP_SOURCES})
 target_link_libraries(quillora PRIVATE qscenes qsimdjson
   ${prefix}/lib/libSDL2_ttf.a ${prefix}/lib/libfreetype.a ${prefix}/lib/libSDL2_mixer.a
@@ -65,7 +65,7 @@ set_target_properties(quillora PROPERTIES SUFFIX ".js")
 
 # The page downloads the level packs, the pars and the two faces of the type itself
 # (scripts/web/assemble-site.mjs) and writes them where the program reads them.
-set(page_scripts web/pre.js web/store.js web/owner.js)
+set(page_scripts web/pre.js web/store.js web/owner.js web/side-work.js)
 list(TRANSFORM page_scripts PREPEND ${CMAKE_SOURCE_DIR}/)
 list(TRANSFORM page_scripts PREPEND "SHELL:--pre-js " OUTPUT_VARIABLE pre_js_options)
 target_link_options(quillora PRIVATE
@@ -82,6 +82,34 @@ target_link_options(quillora PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
   ${pre_js_options})
 set_property(TARGET quillora APPEND PROPERTY LINK_DEPENDS ${page_scripts})
+
+# The worker program: the game's side jobs (making a level) run in it, beside the page's
+# program, which carries none of their code; the page downloads its WebAssembly and hands it over.
+# Its code is compiled apart, at -O2, for speed (a player waits for the level it makes; the
+# first picture does not wait for it): the generator at -Os ran ten times slower. And with
+# WebAssembly's own exceptions, which cost nothing until one is thrown, where the page's program
+# emulates them through JavaScript.
+file(GLOB LEVELGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levelgen/lib/*.cpp)
+list(FILTER LEVELGEN_SOURCES EXCLUDE REGEX "/Pack(Generator|Verifier)\\.cpp$")
+file(GLOB HEX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hex/*.cpp)
+set(worker_sources ${LEVELGEN_SOURCES} ${HEX_SOURCES} ${prefix}/src/simdjson.cpp)
+foreach(file levels/LevelPack.cpp levels/LevelPacks.cpp levels/LevelPackSerializer.cpp platform/SideJobs.cpp
+    app/OfferedJobs.cpp desktop/web-worker.cpp)
+  list(APPEND worker_sources ${CMAKE_SOURCE_DIR}/${file})
+endforeach()
+add_executable(quillora-worker ${worker_sources})
+target_include_directories(quillora-worker PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(quillora-worker SYSTEM PRIVATE ${prefix}/include)
+foreach(options COMPILE_OPTIONS LINK_OPTIONS)
+  get_target_property(kept quillora-worker ${options})
+  list(REMOVE_ITEM kept -fexceptions -Os)
+  set_target_properties(quillora-worker PROPERTIES ${options} "${kept}")
+endforeach()
+target_compile_options(quillora-worker PRIVATE -O2 -fwasm-exceptions)
+target_link_options(quillora-worker PRIVATE -O2 -fwasm-exceptions -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
+  "-sEXPORTED_RUNTIME_METHODS=[ccall]" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/worker.js")
+set_property(TARGET quillora-worker APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/worker.js)
+set_target_properties(quillora-worker PROPERTIES SUFFIX ".js")
 
 # The web app's icons, drawn at build time by the game's own icon code: a second program, for
 # node, that writes real files (NODERAWFS) into the site.
@@ -125,7 +153,7 @@ endforeach()
 add_custom_target(quillora-web-fonts ALL DEPENDS ${font_files})
 
 # The site, a step per file, so a change redoes only what depends on it: the icons and the
-# backdrop's colours, the program and the two bundles of data compressed (each with a
+# backdrop's colours, the program, the worker program and the two bundles of data compressed (each with a
 # description of where it lies in the site), the page and the manifest, and last the worker
 # stamped with every other file's hash.
 set(site ${CMAKE_BINARY_DIR}/site)
@@ -149,14 +177,16 @@ function(quillora_site_file key)
 endfunction()
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/site-files)
-foreach(program script:quillora.js wasm:quillora.wasm)
+foreach(program script:quillora.js:quillora wasm:quillora.wasm:quillora
+    workerScript:quillora-worker.js:quillora-worker workerWasm:quillora-worker.wasm:quillora-worker)
   string(REPLACE ":" ";" program ${program})
   list(GET program 0 key)
   list(GET program 1 name)
+  list(GET program 2 target)
   quillora_site_file(${key})
   add_custom_command(OUTPUT ${site}/${name}.gz ${description}
     COMMAND node ${assemble} compress ${CMAKE_BINARY_DIR}/${name} ${site} ${description}
-    DEPENDS quillora ${assemble}
+    DEPENDS ${target} ${assemble}
     COMMENT "Compressing ${name}"
     VERBATIM)
   list(APPEND site_files ${site}/${name}.gz)

@@ -1,16 +1,17 @@
 #include "engine/MadeLevelStarter.h"
 
 #include <array>
-#include <chrono>
-#include <memory>
+#include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/GameEngine.h"
-#include "levelgen/lib/LevelMaker.h"
+#include "levelgen/lib/MadeLevelJob.h"
 #include "levels/LevelPacks.h"
 #include "levels/MadeLevelShelf.h"
 #include "platform/GameObject.h"
 #include "platform/LocalDate.h"
+#include "platform/Log.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Services.h"
 #include "platform/SideWork.h"
@@ -52,7 +53,12 @@ std::string EndlessName(int size, int seed) {
 }
 }  // namespace
 
-void MadeLevelStarter::Awake() { ShowNote("", false); }
+void MadeLevelStarter::Awake() {
+    ShowNote("", false);
+    const LevelGen::MadeLevelSpec today = LevelGen::MadeLevels::Daily(CalendarOf(Platform::LocalDate::Today()));
+    const auto stored = Progress::MadeLevelSaver::Load(Platform::Services::Preferences(), MadeLevelPack::DailyPackId);
+    if (!stored || stored->Id != today.Id) MakeAhead(MadeLevelPack::DailyPackId, today);
+}
 
 // Today's level stored already (started, or solved and played again) is played as it is.
 void MadeLevelStarter::StartDaily() {
@@ -72,6 +78,8 @@ void MadeLevelStarter::StartDaily() {
 
 // A level of the kind left unfinished is resumed; otherwise the kind's next seed makes a new one.
 void MadeLevelStarter::StartEndless(int size, int grade) {
+    // A second tap while the level is being made takes no seed.
+    if (_making) return;
     auto& store = Platform::Services::Preferences();
     const auto stored = Progress::MadeLevelSaver::Load(store, MadeLevelPack::EndlessPackId);
     if (stored && stored->Size == size && stored->AskedGrade == grade && HasBoard(MadeLevelPack::EndlessPackId)) {
@@ -96,34 +104,66 @@ void MadeLevelStarter::MoveOn(const LevelPack::LevelPack& levelPack) {
     }
 }
 
+void MadeLevelStarter::MakeAhead(const std::string& packId, const LevelGen::MadeLevelSpec& spec) {
+    _ahead[packId] = {spec.Id, std::make_shared<Platform::SideWork>(LevelGen::MadeLevelJob::Name,
+                                                                    LevelGen::MadeLevelJob::Input(spec))};
+}
+
+// A level made ahead that failed (on the web: its worker could not be loaded then) is tried again.
+std::shared_ptr<Platform::SideWork> MadeLevelStarter::WorkFor(const std::string& packId,
+                                                              const LevelGen::MadeLevelSpec& spec) {
+    const auto ahead = _ahead.find(packId);
+    std::shared_ptr<Platform::SideWork> work;
+    if (ahead != _ahead.end()) {
+        if (ahead->second.Id == spec.Id && !ahead->second.Work->Failed()) work = std::move(ahead->second.Work);
+        _ahead.erase(ahead);
+    }
+    if (!work) {
+        work = std::make_shared<Platform::SideWork>(LevelGen::MadeLevelJob::Name, LevelGen::MadeLevelJob::Input(spec));
+    }
+    return work;
+}
+
 // One level at a time: a second request while one is being made is ignored.
 void MadeLevelStarter::Make(LevelGen::MadeLevelSpec spec, MadeLevelPack pack, std::string note) {
     if (_making) return;
     _making = true;
-    StartCoroutine(MakeCoroutine(std::move(spec), std::move(pack), std::move(note)));
+    auto work = WorkFor(pack.PackId, spec);
+    StartCoroutine(MakeCoroutine(std::move(spec), std::move(pack), std::move(note), std::move(work)));
 }
 
-Platform::Coroutine MadeLevelStarter::MakeCoroutine(LevelGen::MadeLevelSpec spec, MadeLevelPack pack,
-                                                    std::string note) {
-    auto maker = std::make_shared<LevelGen::LevelMaker>(spec);
-    Platform::SideWork work([maker](std::chrono::microseconds budget) { return maker->Advance(budget); });
+Platform::Coroutine MadeLevelStarter::MakeCoroutine(LevelGen::MadeLevelSpec spec, MadeLevelPack pack, std::string note,
+                                                    std::shared_ptr<Platform::SideWork> work) {
     float waited = 0;
-    while (!work.Done()) {
+    while (!work->Done()) {
         co_await Platform::NextFrame();
         waited += Platform::Time::DeltaTime();
         if (waited >= NoteDelaySeconds) ShowNote(note, true);
     }
+    std::optional<LevelGen::MadeLevel> made;
+    try {
+        made = LevelGen::MadeLevelJob::Read(spec, work->Output());
+    } catch (const std::exception& error) {
+        Platform::Log::Error(std::string("no level made: ") + error.what());
+    }
+    if (!made) {
+        // Held until the note has gone, so a second try does not have its note hidden by this one.
+        ShowNote(FailedNote, true);
+        co_await Platform::Seconds(FailedNoteSeconds);
+        ShowNote("", false);
+        _making = false;
+        co_return;
+    }
     ShowNote("", false);
-    const LevelGen::MadeLevel& made = maker->Result();
+    _making = false;
     pack.Id = spec.Id;
     pack.Size = spec.Size;
     pack.AskedGrade = spec.Grade;
     pack.Seed = static_cast<std::int64_t>(spec.Seed);
-    pack.Grade = made.Grade;
-    pack.Par = made.Par;
-    pack.Level = made.Level;
+    pack.Grade = made->Grade;
+    pack.Par = made->Par;
+    pack.Level = std::move(made->Level);
     Keep(pack);
-    _making = false;
     Play(pack);
 }
 
@@ -140,9 +180,16 @@ void MadeLevelStarter::Keep(const MadeLevelPack& pack) {
     LevelSaveState::LevelSaveStateSaver::Delete(store, pack.PackId);
 }
 
+// While an endless level is played, the next of its kind is made.
 void MadeLevelStarter::Play(const MadeLevelPack& pack) {
     LevelPack::MadeLevelShelf::Put(pack);
     if (GameEngine* engine = GameEngine::Get()) engine->StartGame(LevelPack::LevelPack(pack.PackId, pack.Name, 1), 1);
+    if (pack.PackId == MadeLevelPack::EndlessPackId) {
+        const Progress::EndlessRecord record = Progress::EndlessRecordSaver::Load(Platform::Services::Preferences());
+        const std::int32_t next = record.Of({pack.Size, pack.AskedGrade}).NextSeed;
+        MakeAhead(pack.PackId,
+                  LevelGen::MadeLevels::Endless(pack.Size, pack.AskedGrade, static_cast<std::uint64_t>(next)));
+    }
 }
 
 }  // namespace Engine

@@ -1,36 +1,44 @@
 #include "platform/SideWork.h"
 
 #include <atomic>
+#include <exception>
+#include <stdexcept>
 #include <stop_token>
 #include <thread>
-#include <utility>
+
+#include "platform/SideJobs.h"
 
 namespace Platform {
 
-namespace {
-// Long enough that the steps' own overhead vanishes, short enough that a stop is soon heard.
-constexpr std::chrono::microseconds threadSlice{20000};
-}  // namespace
-
 struct SideWork::Worker {
-    Step step;
+    std::string output;
+    bool failed = false;
     std::atomic<bool> finished{false};
-    std::jthread thread;  // last: joined before the step it runs is gone
+    std::jthread thread;  // last: joined before what it writes is gone
 };
 
-SideWork::SideWork(Step step) : _worker(std::make_unique<Worker>()) {
-    _worker->step = std::move(step);
-    _worker->thread = std::jthread([&worker = *_worker](std::stop_token stop) {
-        while (!stop.stop_requested())
-            if (worker.step(threadSlice)) {
-                worker.finished.store(true, std::memory_order_release);
-                return;
-            }
+SideWork::SideWork(const std::string& job, const std::string& input) : _worker(std::make_shared<Worker>()) {
+    _worker->thread = std::jthread([&worker = *_worker, job, input](std::stop_token stop) {
+        try {
+            worker.output = SideJobs::Run(job, input, [&stop] { return stop.stop_requested(); });
+        } catch (const std::exception& error) {
+            worker.output = error.what();
+            worker.failed = true;
+        }
+        worker.finished.store(true, std::memory_order_release);
     });
 }
 
 SideWork::~SideWork() = default;
 
 bool SideWork::Done() { return _worker->finished.load(std::memory_order_acquire); }
+
+bool SideWork::Failed() { return Done() && _worker->failed; }
+
+const std::string& SideWork::Output() const {
+    if (!_worker->finished.load(std::memory_order_acquire)) throw std::logic_error("the side work is not done");
+    if (_worker->failed) throw std::runtime_error(_worker->output);
+    return _worker->output;
+}
 
 }  // namespace Platform

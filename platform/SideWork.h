@@ -1,31 +1,32 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <memory>
+#include <string>
 
 namespace Platform {
 
-// Work the frame must not wait for, given as a step that works for about a budget and says
-// whether it is finished: on the desktop it runs on a thread of its own, on the web (no
-// threads) a slice of a few milliseconds runs each time the frame asks whether it is done.
-// Destroyed before the end, it stops the work between two steps.
+// A job (SideJobs) the frame must not wait for: on the desktop it runs on a thread of its own,
+// on the web in the build's worker, a second program beside the page's. Destroyed before the
+// end, it asks the job to stop; on the web the worker finishes it and the output is dropped.
 class SideWork {
 public:
-    using Step = std::function<bool(std::chrono::microseconds budget)>;
-
-    explicit SideWork(Step step);
+    SideWork(const std::string& job, const std::string& input);
     SideWork(const SideWork&) = delete;
     SideWork& operator=(const SideWork&) = delete;
     ~SideWork();
 
-    // Asked once a frame. True once the last step has returned; what the step wrote is then
-    // safe to read on this thread.
+    // Asked once a frame. True once the job has ended, well or not.
     bool Done();
+    // Done, and without an output.
+    bool Failed();
+    // Once done: the job's output. Throws std::runtime_error with the reason when it failed
+    // (it threw, nobody offered it, or on the web the worker could not be loaded).
+    const std::string& Output() const;
+
+    struct Worker;
 
 private:
-    struct Worker;
-    std::unique_ptr<Worker> _worker;
+    std::shared_ptr<Worker> _worker;
 };
 
 }  // namespace Platform

@@ -64,6 +64,8 @@
     return gzip ? body.pipeThrough(new DecompressionStream('gzip')) : body;
   }
   const bytesOf = (stream) => new Response(stream).arrayBuffer();
+  // A file of the site whole, unpacked; no bar follows it.
+  const fileBytes = (file) => unpacked(file, () => {}).then(bytesOf);
 
   const canvas = document.getElementById('canvas');
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
@@ -71,6 +73,7 @@
 
   const page = (window.quillora = {});
   page.files = site;
+  page.fileBytes = fileBytes;
   page.ready = new Promise((resolve) => { page.resolveReady = resolve; });
   page.loadFailed = (error) => {
     console.error(`quillora: the game could not be loaded (${error.message})`);
@@ -82,9 +85,7 @@
   page.startData = unpacked(site.start, advance).then(bytesOf);
   // The bigger level packs are asked for once the first picture is up, behind everything it
   // needs; the game waits for them before a level starts.
-  page.laterData = new Promise((resolve) => { page.startLater = resolve; })
-    .then(() => unpacked(site.later, () => {}))
-    .then(bytesOf);
+  page.laterData = new Promise((resolve) => { page.startLater = resolve; }).then(() => fileBytes(site.later));
 
   unpacked(site.script, advance).then(bytesOf).then((bytes) => {
     const script = document.createElement('script');
@@ -98,7 +99,8 @@
   // Registered once the whole game is in, so that its install finds every file in the HTTP
   // cache instead of downloading it a second time beside the first.
   if ('serviceWorker' in navigator) {
-    Promise.all([page.ready, page.laterData]).then(() => navigator.serviceWorker.register('sw.js'))
+    Promise.all([page.ready, page.laterData]).then(() => page.workerReady)
+      .then(() => navigator.serviceWorker.register('sw.js'))
       .catch((error) => console.warn(`quillora: no offline copy: ${error.message}`));
   }
 })();

@@ -5,17 +5,23 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "ads/AdProvider.h"
 #include "ads/InterstitialAdDisplayer.h"
+#include "app/OfferedJobs.h"
 #include "levelgen/lib/LevelMaker.h"
+#include "levelgen/lib/LevelMakingJob.h"
+#include "levelgen/lib/MadeLevelJob.h"
 #include "levelgen/lib/MadeLevels.h"
 #include "levels/MadeLevelShelf.h"
 #include "menus/GradeMark.h"
 #include "menus/MoreLevelsPanel.h"
 #include "platform/LocalDate.h"
+#include "platform/SideJobs.h"
 #include "platform/ui/Text.h"
 #include "progress/DailyRecordSaver.h"
 #include "progress/EndlessRecordSaver.h"
@@ -55,6 +61,8 @@ Layout LayoutOf(const Engine::LevelPack::Level& level) {
 
 class MadeLevelPlay : public testing::Test {
 protected:
+    // The game's scenes hand the making to the jobs the program offers.
+    MadeLevelPlay() { App::OfferedJobs::Offer(); }
     ~MadeLevelPlay() override { Engine::AppSettings::Install(nullptr); }
 
     // Until the Game scene plays a level of `packId` whose cells have all popped up. Making
@@ -86,6 +94,19 @@ protected:
     }
     static void Solve(PlayScene& scene, const std::string& packId) {
         for (const auto& swap : Testing::SolvingSwaps::For(BoardLevel(scene, packId))) scene.SwapAndSettle(swap);
+    }
+    // From the level menu's chooser: endless levels of Small at its highest grade.
+    static void OpenSmallsHighestGrade(PlayScene& play) {
+        const auto grades = LevelGen::MadeLevels::GradesFor(1);
+        play.Engine().OpenLevelMenu();
+        play.Settle();
+        ASSERT_TRUE(play.Tap("More levels"));
+        ASSERT_TRUE(play.Tap("Small"));
+        auto& chooser = play.Get<LevelMenu::MoreLevelsPanel>("MoreLevels");
+        chooser.ChooseGrade(static_cast<int>(grades.size()) - 1);
+        EXPECT_EQ(chooser.Size(), 1);
+        EXPECT_EQ(chooser.Grade(), grades.back());
+        ASSERT_TRUE(play.Tap("Play"));
     }
     void OpenDaily(PlayScene& scene) {
         scene.Boot();
@@ -186,15 +207,7 @@ TEST_F(MadeLevelPlay, NextAfterAnEndlessLevelMakesTheKindsNextAndCountsTheSolve)
     const int grade = grades.back();
     PlayScene play;
     play.Boot();
-    play.Engine().OpenLevelMenu();
-    play.Settle();
-    ASSERT_TRUE(play.Tap("More levels"));
-    ASSERT_TRUE(play.Tap("Small"));
-    auto& chooser = play.Get<LevelMenu::MoreLevelsPanel>("MoreLevels");
-    chooser.ChooseGrade(static_cast<int>(grades.size()) - 1);
-    EXPECT_EQ(chooser.Size(), size);
-    EXPECT_EQ(chooser.Grade(), grade);
-    ASSERT_TRUE(play.Tap("Play"));
+    OpenSmallsHighestGrade(play);
     const auto first = LevelGen::MadeLevels::Endless(size, grade, 0);
     WaitForLevel(play, MadeLevelPack::EndlessPackId, first.Id);
     EXPECT_EQ(Board(play), LayoutOf(Made(first).Level));
@@ -211,6 +224,57 @@ TEST_F(MadeLevelPlay, NextAfterAnEndlessLevelMakesTheKindsNextAndCountsTheSolve)
     EXPECT_TRUE(tally.BestSeconds.has_value());
     EXPECT_EQ(Engine::Progress::EndlessRecordSaver::Load(play.store).Of({size, grades.front()}).NextSeed,
               grades.size() > 1 ? 0 : 2);
+}
+
+// The levels a player is about to ask for are made ahead: today's as the game starts, and the next
+// endless level of a kind while one of it is played. Asked for, they play without being made
+// again.
+TEST_F(MadeLevelPlay, TodaysLevelAndTheNextEndlessOneAreMadeAheadOfTheirAsking) {
+    struct Jobs {
+        std::mutex lock;
+        std::vector<std::string> inputs;
+        std::vector<std::string> Taken() {
+            const std::lock_guard held(lock);
+            return inputs;
+        }
+    };
+    auto jobs = std::make_shared<Jobs>();
+    Platform::SideJobs::Offer(LevelGen::MadeLevelJob::Name,
+                              [jobs](const std::string& input, const Platform::SideJobs::Stopped& stopped) {
+                                  {
+                                      const std::lock_guard held(jobs->lock);
+                                      jobs->inputs.push_back(input);
+                                  }
+                                  return LevelGen::LevelMakingJob::Make(input, stopped);
+                              });
+    const auto input = [](const LevelGen::MadeLevelSpec& spec) { return LevelGen::MadeLevelJob::Input(spec); };
+    const int grade = LevelGen::MadeLevels::GradesFor(1).back();
+    const auto endless = [&](int seed) {
+        return LevelGen::MadeLevels::Endless(1, grade, static_cast<std::uint64_t>(seed));
+    };
+
+    // Jobs run on a thread of their own: each is seen once it has begun.
+    const auto begun = [&](PlayScene& play, std::size_t count) {
+        EXPECT_TRUE(play.host.StepInRealTimeUntil([&] { return jobs->Taken().size() >= count; }, 60s));
+        return jobs->Taken();
+    };
+
+    PlayScene play;
+    play.Boot();
+    EXPECT_EQ(begun(play, 1), std::vector{input(daily)}) << "made as the game starts";
+    ASSERT_TRUE(play.Tap("Daily"));
+    WaitForLevel(play, MadeLevelPack::DailyPackId, daily.Id);
+    EXPECT_EQ(jobs->Taken().size(), 1u) << "not made again when asked for";
+
+    OpenSmallsHighestGrade(play);
+    WaitForLevel(play, MadeLevelPack::EndlessPackId, endless(0).Id);
+    EXPECT_EQ(begun(play, 3), (std::vector{input(daily), input(endless(0)), input(endless(1))}));
+    Solve(play, MadeLevelPack::EndlessPackId);
+    ASSERT_TRUE(play.host.StepUntil([&] { return play.Tap("Next"); }));
+    WaitForLevel(play, MadeLevelPack::EndlessPackId, endless(1).Id);
+    EXPECT_EQ(Board(play), LayoutOf(Made(endless(1)).Level));
+    EXPECT_EQ(begun(play, 4), (std::vector{input(daily), input(endless(0)), input(endless(1)), input(endless(2))}))
+        << "the second level was the one made ahead, and the third is under way";
 }
 
 }  // namespace

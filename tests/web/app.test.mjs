@@ -55,11 +55,18 @@ function makeSecondBuild(dir) {
   return stampWorker(workerTemplate, dir);
 }
 
+// Once the page has every file it loads (the worker program's come last), so that no response
+// it recorded loses its body to a reload or to the browser closing.
+const allLoaded = (game) => game.page.evaluate(() => window.quillora.workerReady);
+
 // The page's responses from now on, each with its body read at once (the browser forgets
-// the bodies of a page once it has gone).
+// the bodies of a page once it has gone). The scripts the page unpacked itself (blob: addresses)
+// are no files of the site; the worker program's goes with its worker.
 function recordResponses(page) {
   const responses = [];
-  page.on('response', (response) => responses.push({ response, body: response.body() }));
+  page.on('response', (response) => {
+    if (!response.url().startsWith('blob:')) responses.push({ response, body: response.body() });
+  });
   return responses;
 }
 
@@ -69,8 +76,6 @@ async function assertServedWholeFrom(responses, siteUrl, dir) {
   const files = buildFiles(dir);
   const names = [];
   for (const { response, body } of responses) {
-    // The program's script, unpacked by the page from a file it downloaded.
-    if (response.url().startsWith('blob:')) continue;
     const name = response.url().slice(siteUrl.length) || 'index.html';
     if (hostFiles.includes(name)) continue;
     names.push(name);
@@ -78,7 +83,8 @@ async function assertServedWholeFrom(responses, siteUrl, dir) {
     assert.ok(response.fromServiceWorker(), `${name} came from the network`);
     assert.equal(sha256(await body), files[name], `${name} is not the file of ${dir}`);
   }
-  for (const name of ['index.html', 'quillora.js.gz', 'quillora.wasm.gz', 'start.bundle.gz', 'later.bundle.gz'])
+  for (const name of ['index.html', 'quillora.js.gz', 'quillora.wasm.gz', 'start.bundle.gz', 'later.bundle.gz',
+    'quillora-worker.js.gz', 'quillora-worker.wasm.gz'])
     assert.ok(names.includes(name), `${name} was not loaded (${names})`);
 }
 
@@ -183,8 +189,14 @@ test('after one visit, the browser started again with the network off starts the
   const responses = recordResponses(page);
   const game = await openGame(offline.context, server.url, page);
   await solveFirstLevel(game);
+  await allLoaded(game);
+  // The worker program that makes levels came from the cache too.
+  const made = await game.page.evaluate(() => window.quillora.work('made-level',
+    window.quillora.ask('made-level-job', 'daily 2027 1 4')));
+  assert.match(made, /"Cells":\[\{/);
   await game.reload();
   await game.locate('Tiny 2');  // "Play" goes on after the level solved offline
+  await allLoaded(game);
 
   await assertServedWholeFrom(responses, server.url, siteDir());
 });
@@ -204,9 +216,12 @@ test('a new build at the same address replaces every cached file at the next sta
   // Build 2's worker installs while a page of build 1 runs, and waits: neither that page nor a
   // reload of it (which overlaps the page with its successor) leaves build 1.
   const onFirstBuild = recordResponses(running.page);
+  await allLoaded(running);
   await running.reload();
   await installNewWorker(running.page);
+  await allLoaded(running);
   await running.reload();
+  await allLoaded(running);
   await assertServedWholeFrom(onFirstBuild, server.url, siteDir());
   assert.deepEqual(Object.keys(await gameCaches(running.page)).length, 2, 'both builds kept while build 1 runs');
 
@@ -217,6 +232,7 @@ test('a new build at the same address replaces every cached file at the next sta
   const responses = recordResponses(page);
   const next = await openGame(browser.context, server.url, page);
   await next.allFilesIn();
+  await allLoaded(next);
   await assertServedWholeFrom(responses, server.url, secondBuild);
   assert.deepEqual(await gameCaches(page), { [`quillora-${secondHash}`]: buildFiles(secondBuild) });
   await next.locate('Tiny 2');

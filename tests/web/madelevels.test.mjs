@@ -37,19 +37,53 @@ async function desktopPack(args) {
   }
 }
 
-test('the page makes the same levels as quillora-levelgen, byte for byte, and refuses a day that does not exist', async (t) => {
+// The level in a made-level job's output: the line of numbers before it goes.
+const packOf = (output) => output.slice(output.indexOf('\n') + 1);
+
+test('the worker makes the same levels as quillora-levelgen, byte for byte, and refuses what is no level', async (t) => {
   const { game } = await startGame(t);
   const desktop = Promise.all(levels.map(({ args }) => desktopPack(args)));
-  const [browser, refused] = await game.page.evaluate((asked) => [
-    asked.map((words) => window.quillora.ask('made-level', words)),
-    window.quillora.ask('made-level', 'daily 2027 2 29'),
-  ], levels.map(({ words }) => words));
+  const [outputs, refusedDay, refusedJob] = await game.page.evaluate(async (asked) => {
+    const page = window.quillora;
+    const made = await Promise.all(asked.map((words) => page.work('made-level', page.ask('made-level-job', words))));
+    const refused = await page.work('made-level', '9 1 1 no-such-size').then(() => 'made', (error) => error.message);
+    return [made, page.ask('made-level-job', 'daily 2027 2 29'), refused];
+  }, levels.map(({ words }) => words));
 
   const expected = await desktop;
   for (const [index, { args }] of levels.entries()) {
     assert.match(expected[index], /"Cells":\[\{/, `${args.join(' ')} wrote a pack without a level`);
-    assert.equal(browser[index], expected[index], `the page's level for ${args.join(' ')}`);
+    assert.equal(packOf(outputs[index]), expected[index], `the worker's level for ${args.join(' ')}`);
+    assert.match(outputs[index], /^\d+ \d \d+\n/, `the par, grade and attempts of ${args.join(' ')}`);
   }
-  assert.match(refused, /^refused: /);
+  assert.match(refusedDay, /^refused: /);
+  assert.match(refusedJob, /no level size 9/);
   assert.deepEqual(game.errors, []);
+});
+
+// Taps Daily and returns once the program's jobs have ended, well or not, and the game has had
+// time to start the level.
+async function tapDaily(game) {
+  await game.allFilesIn();
+  await game.tapText('Daily', 0);
+  await game.page.waitForFunction(() => window.quillora.jobsWaiting === 0);
+  await game.wait(1.5);
+}
+
+test('Daily plays the level the worker made, and says so when the worker cannot be had', async (t) => {
+  await t.test('with the worker', async (t) => {
+    const { game } = await startGame(t);
+    await tapDaily(game);
+    assert.ok(await game.locate('Menu'), "today's level is being played");
+    assert.ok(await game.locateHex(0, 0));
+    assert.deepEqual(game.errors, []);
+  });
+  await t.test('without it', async (t) => {
+    const { game } = await startGame(t, {
+      beforeOpening: (context) => context.route(/quillora-worker\.wasm\.gz$/, (route) => route.abort()),
+    });
+    await tapDaily(game);
+    assert.ok(game.errors.some((line) => /no level made: .*worker/.test(line)), game.errors.join('\n'));
+    assert.ok(await game.locate('Levels'), 'still on the main menu, which answers');
+  });
 });
