@@ -27,8 +27,8 @@ UniquenessSolver::Result UniquenessSolver::Solve(std::int64_t nodeLimit, int max
 }
 
 Steps<UniquenessSolver::Result> UniquenessSolver::Solving(std::int64_t nodeLimit, int maxSolutions) {
-    // A step of the Huge boards' search takes a few microseconds.
-    constexpr std::int64_t pauseEvery = 64;
+    // A step of the Huge boards' search takes up to some 20 microseconds where kinds are many.
+    constexpr std::int64_t pauseEvery = 16;
     _result = Result();
     _nodeLimit = nodeLimit;
     _maxSolutions = maxSolutions;
@@ -44,6 +44,7 @@ Steps<UniquenessSolver::Result> UniquenessSolver::Solving(std::int64_t nodeLimit
     // level deeper than its own.
     std::vector<Branch> branches;
     bool finished = !InitialDomains(root) || !Propagate(root);
+    co_yield Pause{};
     if (!finished) {
         const int cell = BranchCell(root);
         if (cell < 0) {
