@@ -47,6 +47,10 @@ std::string DailyName(LevelGen::CalendarDay day) {
     return "Daily " + std::to_string(day.Day) + " " + months.at(static_cast<std::size_t>(day.Month - 1));
 }
 
+std::shared_ptr<Platform::SideWork> BeginMaking(const LevelGen::MadeLevelSpec& spec) {
+    return std::make_shared<Platform::SideWork>(LevelGen::MadeLevelJob::Name, LevelGen::MadeLevelJob::Input(spec));
+}
+
 std::string EndlessName(int size, int seed) {
     return "Endless " + LevelPack::LevelPacks::GetLevelPacks().at(static_cast<std::size_t>(size)).Name + " " +
            std::to_string(seed + 1);
@@ -105,8 +109,7 @@ void MadeLevelStarter::MoveOn(const LevelPack::LevelPack& levelPack) {
 }
 
 void MadeLevelStarter::MakeAhead(const std::string& packId, const LevelGen::MadeLevelSpec& spec) {
-    _ahead[packId] = {spec.Id, std::make_shared<Platform::SideWork>(LevelGen::MadeLevelJob::Name,
-                                                                    LevelGen::MadeLevelJob::Input(spec))};
+    _ahead[packId] = {spec.Id, BeginMaking(spec)};
 }
 
 // A level made ahead that failed (on the web: its worker could not be loaded then) is tried again.
@@ -118,10 +121,7 @@ std::shared_ptr<Platform::SideWork> MadeLevelStarter::WorkFor(const std::string&
         if (ahead->second.Id == spec.Id && !ahead->second.Work->Failed()) work = std::move(ahead->second.Work);
         _ahead.erase(ahead);
     }
-    if (!work) {
-        work = std::make_shared<Platform::SideWork>(LevelGen::MadeLevelJob::Name, LevelGen::MadeLevelJob::Input(spec));
-    }
-    return work;
+    return work ? work : BeginMaking(spec);
 }
 
 // One level at a time: a second request while one is being made is ignored.
