@@ -1,6 +1,6 @@
 // The game's main path in Firefox and WebKit, the engines of phones beside Chromium: the first
-// visit, Tiny 1 solved by touch, a reload keeping the solve, and two tabs of one profile, with
-// nothing on the console.
+// visit, Tiny 1 solved by touch, a level made by the worker program, a reload keeping the solve,
+// and two tabs of one profile, with nothing on the console.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { engines, pixelRatio, startEngine } from './engines.mjs';
@@ -27,7 +27,7 @@ async function untilElsewhere(game) {
 
 for (const engine of engines) {
   describe(engine.name, () => {
-    test('the first visit draws the menu, a touch solves Tiny 1, and a reload keeps the solve', async (t) => {
+    test('the first visit draws the menu, a touch solves Tiny 1, the worker makes a level, and a reload keeps the solve', async (t) => {
       const { open } = await startEngine(t, engine);
       const game = await open();
       await game.screenshot(`${engine.name}-menu.png`);
@@ -38,6 +38,10 @@ for (const engine of engines) {
       await solveFirstLevel(game);
       await game.screenshot(`${engine.name}-solved.png`);
       await game.locate('Next');
+      // The worker program that makes levels on the device runs in this engine too.
+      const made = await game.page.evaluate(() => window.quillora.work('made-level',
+        window.quillora.ask('made-level-job', 'daily 2027 1 4')));
+      assert.match(made, /"Cells":\[\{/);
 
       await game.reload();
       await game.locate('Tiny 2');  // "Play" goes on after the stored solve
