@@ -6,7 +6,7 @@ namespace App {
 // the worker the very jobs the game does.
 class MadeLevelQuestions {
 public:
-    // Sets the page's question "made-level-job": a spec's words ("daily YEAR MONTH DAY" or
+    // Sets the page's question "made-level-job": a made level's words ("daily YEAR MONTH DAY" or
     // "endless SIZE GRADE SEED", in numbers, sizes 0 Tiny .. 4 Huge) answered with the input of
     // the side job that makes that level.
     static void Answer();

@@ -56,7 +56,7 @@ private:
     };
 
     void MakeAhead(const std::string& packId, const LevelGen::MadeLevelSpec& spec);
-    // The work of `spec`'s level: the one made ahead for it, or else begun now.
+    // The work of the level asked for: the one made ahead for it, or else begun now.
     std::shared_ptr<Platform::SideWork> WorkFor(const std::string& packId, const LevelGen::MadeLevelSpec& spec);
     void Make(LevelGen::MadeLevelSpec spec, LevelPack::MadeLevelPack pack, std::string note);
     Platform::Coroutine MakeCoroutine(LevelGen::MadeLevelSpec spec, LevelPack::MadeLevelPack pack, std::string note,

@@ -15,7 +15,7 @@ constexpr std::chrono::microseconds StopCheckEvery{20'000};
 }  // namespace
 
 std::string LevelMakingJob::Make(const std::string& input, const Platform::SideJobs::Stopped& stopped) {
-    LevelMaker maker(MadeLevelJob::Spec(input));
+    LevelMaker maker(MadeLevelJob::Asked(input));
     while (!stopped()) {
         if (maker.Advance(StopCheckEvery))
             return MadeLevelJob::Output(maker.Result(), MadeLevelPack::Text(maker.Result()));

@@ -22,11 +22,11 @@ std::string MadeLevelJob::Input(const MadeLevelSpec& spec) {
            spec.Id;
 }
 
-MadeLevelSpec MadeLevelJob::Spec(const std::string& input) {
+MadeLevelSpec MadeLevelJob::Asked(const std::string& input) {
     std::istringstream words(input);
     MadeLevelSpec spec;
     words >> spec.Size >> spec.Grade >> spec.Seed >> spec.Id;
-    ExpectEnd(words, "a made level's spec: " + input);
+    ExpectEnd(words, "a made level asked for: " + input);
     return spec;
 }
 
