@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "hex/EdgeUtils.h"
 #include "levelgen/lib/CellKinds.h"
 #include "levelgen/lib/KindTally.h"
 #include "levelgen/lib/LevelBoard.h"
@@ -196,7 +197,7 @@ bool DeductionGrader::RemoveWhatNothingFitsBeside(State& state) const {
         for (int edge = 0; edge < 6; ++edge) {
             const int neighbour = _board.Neighbour(cell, edge);
             if (neighbour != HexBoard::Outside && state.Placed[neighbour] == Open) {
-                kept = kept & state.Beside[neighbour][(edge + 3) % 6];
+                kept = kept & state.Beside[neighbour][Game::HexUtils::EdgeUtils::GetOppositeEdge(edge)];
             }
         }
         removed = removed || !(kept == before[cell]);

@@ -34,7 +34,7 @@ int EdgeValues::CodeOf(const Game::Solution::EdgeSignature& signature, int edge)
 }
 
 TypeSet EdgeValues::Meeting(const TypeSet& kinds, int edge) const {
-    const int facing = (edge + 3) % 6;
+    const int facing = Game::HexUtils::EdgeUtils::GetOppositeEdge(edge);
     TypeSet meeting;
     for (std::size_t value = 0; value < _with[edge].size(); ++value) {
         if (kinds.Intersects(_with[edge][value])) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hex/EdgeSignature.h"
+#include "hex/EdgeUtils.h"
 #include "levelgen/lib/HexBoard.h"
 #include "levelgen/lib/TypeSet.h"
 
@@ -24,7 +25,9 @@ public:
     // The kinds that hold `value` on `edge`.
     const TypeSet& With(int edge, int value) const { return _with[edge][static_cast<std::size_t>(value)]; }
     // The kinds that can stand across `edge` from `kind`.
-    const TypeSet& Meeting(int kind, int edge) const { return With((edge + 3) % 6, Value(kind, edge)); }
+    const TypeSet& Meeting(int kind, int edge) const {
+        return With(Game::HexUtils::EdgeUtils::GetOppositeEdge(edge), Value(kind, edge));
+    }
     // The kinds that can stand across `edge` from one of `kinds`.
     TypeSet Meeting(const TypeSet& kinds, int edge) const;
     // The kinds with no line leading off the board at `cell`.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "hex/EdgeRule.h"
+#include "hex/EdgeUtils.h"
 #include "levelgen/lib/EdgeValues.h"
 #include "levelgen/lib/HexBoard.h"
 #include "levelgen/lib/Rng.h"
@@ -32,7 +33,8 @@ std::vector<EdgeSignature> RandomKinds(Rng& rng, int count) {
 }
 
 bool MeetByTheRule(const EdgeSignature& a, int edge, const EdgeSignature& b) {
-    return EdgeRule::IsEdgeMet(a, edge, &b) && EdgeRule::IsEdgeMet(b, (edge + 3) % 6, &a);
+    return EdgeRule::IsEdgeMet(a, edge, &b) &&
+           EdgeRule::IsEdgeMet(b, Game::HexUtils::EdgeUtils::GetOppositeEdge(edge), &a);
 }
 
 TEST(EdgeValuesTest, KindsMeetAcrossAnEdgeExactlyWhenTheGamesRuleAcceptsBothSides) {
